@@ -1,0 +1,69 @@
+// The host's command parameters, a sequence of {name, value}, and their form inside a variant.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ZEL/ZELAny_24_8.h"
+#include "framework/zel/ZELSequence.h"
+#include "framework/zel/ZELTypeCodeCache.h"
+
+namespace orvo {
+namespace kelda {
+namespace appfw {
+
+// Destroying an element destroys the value, then the name.
+struct CmdParameter {
+    std::string name;
+    ZEL::ZELAny_24_8 value;
+};
+
+using CmdParameters = ZEL::ZELSequence<CmdParameter>;
+
+// Type code of a whole CmdParameters value.
+inline ZEL::ZELTypeCode_24_8 cmdParametersTypeCode() {
+    static ZEL::ZELTypeCodeCache cache(0x842f14211789310fULL, 0x8a6ccefe5e88ae62ULL);
+    return cache.get();
+}
+
+// Type code of one element record.
+inline ZEL::ZELTypeCode_24_8 cmdParameterTypeCode() {
+    static ZEL::ZELTypeCodeCache cache(0xee56baa6e40d342fULL, 0x9253c3a24fa6d0d6ULL);
+    return cache.get();
+}
+
+// Writes the parameters into `any`: the count, then per element its record type code, its name
+// and its value as a nested variant; sealed under the CmdParameters code. The variant takes its
+// own references to objects in the values.
+inline void writeCmdParameters(ZEL::ZELAny_24_8& any, const CmdParameters& parameters) {
+    ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
+    stream->writeUInt32(static_cast<std::uint32_t>(parameters.size()));
+    for (const CmdParameter& parameter : parameters) {
+        stream->writeTypeCode(cmdParameterTypeCode());
+        stream->writeString(parameter.name);
+        parameter.value.marshaller_insert(*stream);
+    }
+    any.setData(cmdParametersTypeCode(), stream);
+}
+
+// Reads parameters written by `writeCmdParameters` into `parameters` (names and values only)
+// and answers true; a variant without a readable value, or of another type, reads nothing and
+// answers false.
+inline bool readCmdParameters(const ZEL::ZELAny_24_8& any, CmdParameters& parameters) {
+    if (!any.hasValue() || !any.typeCode().equals(cmdParametersTypeCode())) return false;
+    ZEL::ZELMarshaller_24_8& stream = *any.marshaller();
+    unsigned char* cursor = stream.getReadPosition();
+    const std::uint32_t count = stream.readUInt32(cursor);
+    parameters.detach();
+    parameters.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CmdParameter& parameter = parameters.at(i);
+        parameter.name = stream.readString(cursor);
+        parameter.value.marshaller_extract(stream, cursor);
+    }
+    return true;
+}
+
+}  // namespace appfw
+}  // namespace kelda
+}  // namespace orvo

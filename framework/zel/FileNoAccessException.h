@@ -1,0 +1,32 @@
+// The framework exception "ZEL.Util.SystemUtils.FileNoAccessException".
+#pragma once
+
+#include <unicode/unistr.h>
+
+#include "framework/DromlaExport.h"
+#include "framework/zel/FrameworkUserException.h"
+
+namespace ZEL {
+namespace Util {
+namespace SystemUtils {
+
+// Raised by host modules; the library only registers its creator. Copies share nothing but a
+// result's data.
+class DROMLA_API FileNoAccessException : public ZEL::detail::FrameworkUserException<FileNoAccessException> {
+public:
+    static constexpr const char* kTypeName = "ZEL.Util.SystemUtils.FileNoAccessException";
+
+    // `heap` is true only for objects made by the creator.
+    explicit FileNoAccessException(bool heap = false) noexcept;
+    FileNoAccessException(const FileNoAccessException& other);
+    ~FileNoAccessException() override;
+
+    // Copies the base data, then `text`, from other (a FileNoAccessException).
+    void copyData(const ZEL::ZELException_24& other) override;
+
+    icu::UnicodeString text;
+};
+
+}  // namespace SystemUtils
+}  // namespace Util
+}  // namespace ZEL

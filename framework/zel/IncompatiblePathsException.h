@@ -1,0 +1,32 @@
+// The framework exception "ZEL.Util.SystemUtils.IncompatiblePathsException".
+#pragma once
+
+#include <unicode/unistr.h>
+
+#include "framework/DromlaExport.h"
+#include "framework/zel/FrameworkUserException.h"
+
+namespace ZEL {
+namespace Util {
+namespace SystemUtils {
+
+// Raised by host modules; the library only registers its creator. Copies share nothing but a
+// result's data.
+class DROMLA_API IncompatiblePathsException : public ZEL::detail::FrameworkUserException<IncompatiblePathsException> {
+public:
+    static constexpr const char* kTypeName = "ZEL.Util.SystemUtils.IncompatiblePathsException";
+
+    // `heap` is true only for objects made by the creator.
+    explicit IncompatiblePathsException(bool heap = false) noexcept;
+    IncompatiblePathsException(const IncompatiblePathsException& other);
+    ~IncompatiblePathsException() override;
+
+    // Copies the base data, then `text`, from other (a IncompatiblePathsException).
+    void copyData(const ZEL::ZELException_24& other) override;
+
+    icu::UnicodeString text;
+};
+
+}  // namespace SystemUtils
+}  // namespace Util
+}  // namespace ZEL

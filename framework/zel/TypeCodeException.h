@@ -1,0 +1,32 @@
+// The framework exception "ZEL.Framework.Reflection.TypeCodeException".
+#pragma once
+
+#include <string>
+
+#include "framework/DromlaExport.h"
+#include "framework/zel/FrameworkUserException.h"
+
+namespace ZEL {
+namespace Framework {
+namespace Reflection {
+
+// Raised by host modules; the library only registers its creator. Copies share nothing but a
+// result's data.
+class DROMLA_API TypeCodeException : public ZEL::detail::FrameworkUserException<TypeCodeException> {
+public:
+    static constexpr const char* kTypeName = "ZEL.Framework.Reflection.TypeCodeException";
+
+    // `heap` is true only for objects made by the creator.
+    explicit TypeCodeException(bool heap = false) noexcept;
+    TypeCodeException(const TypeCodeException& other);
+    ~TypeCodeException() override;
+
+    // Copies the base data, then `text`, from other (a TypeCodeException).
+    void copyData(const ZEL::ZELException_24& other) override;
+
+    std::string text;
+};
+
+}  // namespace Reflection
+}  // namespace Framework
+}  // namespace ZEL

@@ -1,0 +1,32 @@
+// The framework exception "orvo.kelda.appfw.UndoRedoFWException".
+#pragma once
+
+#include "ZEL/ZELResult_24_8.h"
+
+#include "framework/DromlaExport.h"
+#include "framework/zel/FrameworkUserException.h"
+
+namespace orvo {
+namespace kelda {
+namespace appfw {
+
+// Raised by host modules; the library only registers its creator. Copies share nothing but a
+// result's data.
+class DROMLA_API UndoRedoFWException : public ZEL::detail::FrameworkUserException<UndoRedoFWException> {
+public:
+    static constexpr const char* kTypeName = "orvo.kelda.appfw.UndoRedoFWException";
+
+    // `heap` is true only for objects made by the creator.
+    explicit UndoRedoFWException(bool heap = false) noexcept;
+    UndoRedoFWException(const UndoRedoFWException& other);
+    ~UndoRedoFWException() override;
+
+    // Copies the base data, then `result`, from other (a UndoRedoFWException).
+    void copyData(const ZEL::ZELException_24& other) override;
+
+    ZEL::ZELResult_24_8 result;
+};
+
+}  // namespace appfw
+}  // namespace kelda
+}  // namespace orvo
