@@ -1,0 +1,7 @@
+#include "examples/ExampleRoads.h"
+
+namespace example {
+
+void showEvents() {}
+
+}  // namespace example

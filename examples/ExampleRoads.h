@@ -1,0 +1,15 @@
+// The roads the example plug-in walks, one per family of helpers; each prints a few lines.
+#pragma once
+
+namespace example {
+
+// Typed casts (one granted, one refused) and command parameters through a variant.
+void showFramework();
+// Service lookup and cache, status messages, named values, localized texts.
+void showServices();
+// Logging, a task on the host's work thread, a wait bracket.
+void showLoggingAndTasks();
+// Event handlers, an event published through the host, the plug-in's own domain.
+void showEvents();
+
+}  // namespace example

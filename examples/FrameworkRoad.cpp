@@ -1,0 +1,7 @@
+#include "examples/ExampleRoads.h"
+
+namespace example {
+
+void showFramework() {}
+
+}  // namespace example
