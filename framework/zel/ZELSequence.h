@@ -186,13 +186,11 @@ private:
         if (count != 0) {
             std::allocator<T> allocator;
             T* storage = nullptr;
-            std::size_t made = 0;
             try {
                 storage = allocator.allocate(count);
                 const T* from = static_cast<const T*>(source.begin);
-                for (; made < count; ++made) new (storage + made) T(from[made]);
+                std::uninitialized_copy(from, from + count, storage);
             } catch (...) {
-                for (std::size_t i = 0; i < made; ++i) storage[i].~T();
                 if (storage != nullptr) allocator.deallocate(storage, count);
                 Sequence::freeSeqData_24_8(block);
                 throw;

@@ -1,0 +1,101 @@
+// Handles against std::shared_ptr, sequences against std::vector, side by side in one run.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "framework/zel/ZELIService.h"
+#include "framework/zel/ZELSequence.h"
+
+namespace {
+
+// A minimal host object: an atomic count, as host objects keep theirs.
+class CountedObject : public ZEL::ZELIServiceInterface {
+public:
+    void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
+    void release(ZEL::ZELIServiceDisposer**) override { m_count.fetch_sub(1, std::memory_order_acq_rel); }
+    std::int32_t castTo(const ZEL::ZELUuid128*, void** out) override {
+        *out = this;
+        return 0;
+    }
+    std::string getName() override { return "CountedObject"; }
+    std::uint64_t getObjectId() override { return 1; }
+
+private:
+    std::atomic<int> m_count{1};
+};
+
+void HandleCopyDestroy(benchmark::State& state) {
+    CountedObject object;
+    ZEL::ZELIService handle;
+    handle.ptr = &object;
+    handle.ptr->addRef();
+    for (auto _ : state) {
+        ZEL::ZELIService copy(handle);
+        benchmark::DoNotOptimize(copy.ptr);
+    }
+}
+BENCHMARK(HandleCopyDestroy);
+
+void SharedPtrCopyDestroy(benchmark::State& state) {
+    auto shared = std::make_shared<int>(1);
+    for (auto _ : state) {
+        std::shared_ptr<int> copy(shared);
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(SharedPtrCopyDestroy);
+
+ZEL::ZELSequence<std::int32_t> makeSequence(std::int64_t count) {
+    ZEL::ZELSequence<std::int32_t> sequence;
+    sequence.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) sequence.push_back(static_cast<std::int32_t>(i));
+    return sequence;
+}
+
+void SequenceCopy(benchmark::State& state) {
+    const auto source = makeSequence(state.range(0));
+    for (auto _ : state) {
+        ZEL::ZELSequence<std::int32_t> copy(source);
+        benchmark::DoNotOptimize(copy.begin());
+    }
+}
+BENCHMARK(SequenceCopy)->Arg(1)->Arg(100)->Arg(10000);
+
+void VectorCopy(benchmark::State& state) {
+    const std::vector<std::int32_t> source(static_cast<std::size_t>(state.range(0)), 7);
+    for (auto _ : state) {
+        std::vector<std::int32_t> copy(source);
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(VectorCopy)->Arg(1)->Arg(100)->Arg(10000);
+
+// Copy, then write one element: the sequence pays for its copy here.
+void SequenceCopyThenWrite(benchmark::State& state) {
+    const auto source = makeSequence(state.range(0));
+    for (auto _ : state) {
+        ZEL::ZELSequence<std::int32_t> copy(source);
+        copy.at(0) = 42;
+        benchmark::DoNotOptimize(copy.begin());
+    }
+}
+BENCHMARK(SequenceCopyThenWrite)->Arg(1)->Arg(100)->Arg(10000);
+
+void VectorCopyThenWrite(benchmark::State& state) {
+    const std::vector<std::int32_t> source(static_cast<std::size_t>(state.range(0)), 7);
+    for (auto _ : state) {
+        std::vector<std::int32_t> copy(source);
+        copy[0] = 42;
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(VectorCopyThenWrite)->Arg(1)->Arg(100)->Arg(10000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
