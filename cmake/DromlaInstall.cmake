@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS DromlaPluginUtilities ZELKernelUtil_24_8 corvelle dromla_host_interfaces
+install(TARGETS DromlaPluginUtilities ZELKernelUtil_24_8 corvelle kernel32 dromla_host_interfaces
   EXPORT DromlaPluginUtilitiesTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -8,3 +8,9 @@ target_sources(DromlaPluginUtilities PRIVATE
   framework/zel/UndoRedoFWException.cpp
   framework/zel/FrameworkExceptionRegistration.cpp
 )
+# Plug-in support helpers: service provider access, the current model, the message helper.
+target_sources(DromlaPluginUtilities PRIVATE
+  framework/appframe/pluginsupport/helpers/ServiceProviderHelper.cpp
+  framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.cpp
+  framework/appframe/pluginsupport/helpers/MessageHelper.cpp
+)

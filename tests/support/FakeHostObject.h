@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -82,11 +83,15 @@ public:
     std::string getName() override { return m_name; }
     std::uint64_t getObjectId() override { return m_objectId; }
 
-    // A new handle on this object as I (one more reference).
+    // A new handle on this object as I (one more reference). As ZELIService it is the first
+    // interface's base, which stays unambiguous when the fake implements several interfaces.
     template <class I>
     ZEL::ZELSmartPointer<I> handle() {
         ZEL::ZELSmartPointer<I> result;
-        result.ptr = static_cast<I*>(this);
+        if constexpr (std::is_same<I, ZEL::ZELIServiceInterface>::value)
+            result.ptr = asService();
+        else
+            result.ptr = static_cast<I*>(this);
         result.ptr->addRef();
         return result;
     }

@@ -1,7 +1,10 @@
 // The host's persistence framework: the current session.
 #pragma once
 
+#include "ZEL/PersistenceFW/CAEData/IPersistenceSessionInterface.h"
+#include "ZEL/ZELResult_24_8.h"
 #include "framework/zel/ZELIServiceInterface.h"
+#include "framework/zel/ZELSmartPointer.h"
 
 namespace ZEL {
 namespace PersistenceFW {
@@ -10,6 +13,11 @@ namespace CAEData {
 class IPFWInterface : public ZEL::ZELIServiceInterface {
 public:
     ZEL_INTERFACE_TYPE(ZEL::InterfaceIds::ZEL_PersistenceFW_CAEData_IPFW)
+
+    // Fills `session` with the current persistence session (left null when there is none);
+    // `result` says whether the framework could answer.
+    virtual void getCurrentSession(ZEL::ZELResult_24_8& result,
+                                   ZEL::ZELSmartPointer<IPersistenceSessionInterface>& session) = 0;
 
 protected:
     ~IPFWInterface() = default;

@@ -1,0 +1,283 @@
+#include "Utilities/events/EventHandler.h"
+
+#include <utility>
+
+#include "Utilities/events/CriticalSection.h"
+#include "Utilities/events/EventListener.h"
+#include "Utilities/runtime/ServiceHelper.h"
+#include "ZEL/Framework/ZELIEventManagerInterface.h"
+#include "ZEL/ZELResult_24_8.h"
+#include "framework/zel/ZELSmartPointer.h"
+#include "orvo/kelda/appfw/Corvelle.h"
+#include "orvo/kelda/appfw/ZELIGuiExecutiveInterface.h"
+
+namespace orvo {
+namespace kelda {
+namespace plugin {
+namespace dromla {
+
+namespace {
+
+using EventManagerHandle = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManagerInterface>;
+
+std::int64_t getOrCreateDomainId(const std::string& domainName) {
+    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
+    if (manager.isNull()) return 0;
+    std::int64_t id = 0;
+    ZEL::ZELResult_24_8 lookup;
+    manager->getDomainID(lookup, domainName, &id);
+    if (!lookup.isOk()) {
+        ZEL::ZELResult_24_8 creation;
+        manager->createDomainID(creation, domainName, &id);
+    }
+    return id;
+}
+
+std::int64_t lookUpDomainId(const std::string& domainName) {
+    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
+    if (manager.isNull()) return 0;
+    std::int64_t id = 0;
+    ZEL::ZELResult_24_8 lookup;
+    manager->getDomainID(lookup, domainName, &id);
+    return id;
+}
+
+}  // namespace
+
+EventHandler::EventHandler() : m_lock(std::make_unique<CriticalSection>()) {}
+
+EventHandler::~EventHandler() = default;
+
+EventHandler* EventHandler::instance() {
+    static EventHandler dispatcher;
+    return &dispatcher;
+}
+
+void EventHandler::addDomainEventHandler(std::int64_t domainId, IZELEventHandler* handler) {
+    // A null handler would be called at dispatch; nothing to register.
+    if (handler == nullptr) return;
+    CriticalSection::ScopedLock lock(*m_lock);
+    m_registry[domainId].emplace(handler, std::vector<std::int32_t>());
+    EventListener::getDefListener()->listenDomainEvent(domainId);
+}
+
+void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHandler* handler) {
+    CriticalSection::ScopedLock lock(*m_lock);
+    auto domain = m_registry.find(domainId);
+    if (domain == m_registry.end()) return;
+    auto entry = domain->second.find(handler);
+    if (entry == domain->second.end()) return;
+    domain->second.erase(entry);
+    if (!domain->second.empty()) return;
+    // The entry goes before the host is asked, so a failing unsubscription leaves no empty entry.
+    m_registry.erase(domain);
+    EventListener::getDefListener()->removeDomainListener(domainId);
+}
+
+void EventHandler::removeDomainEventHandlers(std::int64_t domainId) {
+    CriticalSection::ScopedLock lock(*m_lock);
+    m_registry.erase(domainId);
+    EventListener::getDefListener()->removeDomainListener(domainId);
+}
+
+void EventHandler::removeAllEventHandler() {
+    CriticalSection::ScopedLock lock(*m_lock);
+    // One domain at a time, so an exception leaves registered exactly what is still subscribed.
+    while (!m_registry.empty()) {
+        const std::int64_t domainId = m_registry.begin()->first;
+        EventListener::getDefListener()->removeDomainListener(domainId);
+        m_registry.erase(m_registry.begin());
+    }
+}
+
+ZEL::Framework::HandleEventStatus EventHandler::handleEvent(const ZEL::Framework::ZELEvent& event) {
+    HandlerMap handlers;
+    {
+        CriticalSection::ScopedLock lock(*m_lock);
+        auto domain = m_registry.find(event.domainId);
+        if (domain != m_registry.end()) handlers = domain->second;
+    }
+    bool called = false;
+    for (const auto& entry : handlers) {
+        if (!entry.second.empty()) continue;
+        called = true;
+        entry.first->handleEvent(event.domainId, event);
+    }
+    return called ? ZEL::Framework::HandleEventStatus::Handled
+                  : ZEL::Framework::HandleEventStatus::NotHandled;
+}
+
+void EventHandler::viewportSize(std::int32_t& first, std::int32_t& second) {
+    first = m_viewportFirst;
+    second = m_viewportSecond;
+}
+
+void EventHandler::addFilterChangeEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getFilterChangeDomainId(), handler);
+}
+void EventHandler::removeFilterChangeEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getFilterChangeDomainId(), handler);
+}
+void EventHandler::addGeomPluginEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getGeomDomainId(), handler);
+}
+void EventHandler::removeGeomPluginEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getGeomDomainId(), handler);
+}
+void EventHandler::addGeomPluginModelDisplayEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getGeomModelDisplayDomainId(), handler);
+}
+void EventHandler::removeGeomPluginModelDisplayEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getGeomModelDisplayDomainId(), handler);
+}
+void EventHandler::addGeomPluginODMEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getGeomODMDomainId(), handler);
+}
+void EventHandler::removeGeomPluginODMEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getGeomODMDomainId(), handler);
+}
+void EventHandler::addGuiEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getGUIChannelId(), handler);
+}
+void EventHandler::removeGuiEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getGUIChannelId(), handler);
+}
+void EventHandler::addMissionChangeEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getMissionsEventDomainId(), handler);
+}
+void EventHandler::removeMissionChangeEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getMissionsEventDomainId(), handler);
+}
+void EventHandler::addModeChangeEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getModesDomainId(), handler);
+}
+void EventHandler::removeModeChangeEventHander(IZELEventHandler* handler) {
+    removeDomainEventHandler(getModesDomainId(), handler);
+}
+void EventHandler::addModelPersistenceEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getModelPersistenceDomainId(), handler);
+}
+void EventHandler::removeModelPersistenceEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getModelPersistenceDomainId(), handler);
+}
+void EventHandler::addModelingPluginEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getModelingDomainId(), handler);
+}
+void EventHandler::removeModelingPluginEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getModelingDomainId(), handler);
+}
+void EventHandler::addMotionPluginEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getMotionDomainId(), handler);
+}
+void EventHandler::removeMotionPluginEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getMotionDomainId(), handler);
+}
+void EventHandler::addODMModeEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getODMModeDomainId(), handler);
+}
+void EventHandler::removeODMModeEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getODMModeDomainId(), handler);
+}
+void EventHandler::addPivotEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getPivotDomainId(), handler);
+}
+void EventHandler::removePivotEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getPivotDomainId(), handler);
+}
+void EventHandler::addPostPluginEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getPostPluginDomainId(), handler);
+}
+void EventHandler::removePostPluginEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getPostPluginDomainId(), handler);
+}
+void EventHandler::addProcessorEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getProcessorDomainId(), handler);
+}
+void EventHandler::removeProcessorEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getProcessorDomainId(), handler);
+}
+void EventHandler::addRestorePanelValueToDefaultEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getRestorePanelValueToDefaultDomainId(), handler);
+}
+void EventHandler::removeRestorePanelValueToDefaultEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getRestorePanelValueToDefaultDomainId(), handler);
+}
+void EventHandler::addSelectionEventHandler(IZELEventHandler* handler) {
+    addDomainEventHandler(getSelectionDomainId(), handler);
+}
+void EventHandler::removeSelectionEventHandler(IZELEventHandler* handler) {
+    removeDomainEventHandler(getSelectionDomainId(), handler);
+}
+
+std::int64_t EventHandler::getDomainId(const std::string& domainName) {
+    return getOrCreateDomainId(domainName);
+}
+
+std::int64_t EventHandler::getEntityDomainId() { return lookUpDomainId("orvo.kelda.appfw.Entity"); }
+std::int64_t EventHandler::getFilterChangeDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.PickFilterEvent");
+}
+std::int64_t EventHandler::getGeomDomainId() { return lookUpDomainId("GeomPluginEventDomain"); }
+std::int64_t EventHandler::getGeomModelDisplayDomainId() {
+    return lookUpDomainId("orvo.kelda.plugin.geometry.ModelDisplayService");
+}
+std::int64_t EventHandler::getGeomODMDomainId() {
+    return lookUpDomainId("Tarvex.Plugins.GeomPlugin.OnDisplayMenu");
+}
+std::int64_t EventHandler::getMissionsEventDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.Missions");
+}
+std::int64_t EventHandler::getModelPersistenceDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.ModelPersistence");
+}
+std::int64_t EventHandler::getModelingDomainId() {
+    return getOrCreateDomainId("ORVO.Tarvex.Plugins.ModelingPlugin");
+}
+std::int64_t EventHandler::getModesDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.Modes");
+}
+std::int64_t EventHandler::getMotionDomainId() {
+    return getOrCreateDomainId("orvo.kelda.plugin.motion");
+}
+std::int64_t EventHandler::getODMModeDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.PluginODMDomain");
+}
+std::int64_t EventHandler::getPivotDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.PivotDataFW");
+}
+std::int64_t EventHandler::getPluginOptsDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.PluginOptionsEvents");
+}
+std::int64_t EventHandler::getPostPluginDomainId() {
+    return getOrCreateDomainId("ORVO.PostPluginDomain");
+}
+std::int64_t EventHandler::getProcessorDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.CmdProcessor");
+}
+std::int64_t EventHandler::getRestorePanelValueToDefaultDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.RestorePanelValueToDefaultDomainName");
+}
+std::int64_t EventHandler::getSelectionDomainId() {
+    return lookUpDomainId("orvo.kelda.appfw.SelectionManagerEvent");
+}
+std::int64_t EventHandler::getStudyManagerDomainId() {
+    return getOrCreateDomainId("ORVO.Plugins.ModelingPlugin.StudyManager");
+}
+std::int64_t EventHandler::getUndoRedoDomainId() {
+    return getOrCreateDomainId("orvo.kelda.appfw.UndoRedoFWEvent");
+}
+
+std::int64_t EventHandler::getGUIChannelId() {
+    ZEL::ZELSmartPointer<orvo::kelda::appfw::ZELIGuiExecutiveInterface> executive;
+    {
+        ZEL::ZELIService service = ServiceHelper::getGuiExeutive();
+        executive.castFrom(service.ptr, true);
+    }
+    if (executive.isNull()) return 0;
+    return executive->getGUIChannelId();
+}
+
+}  // namespace dromla
+}  // namespace plugin
+}  // namespace kelda
+}  // namespace orvo

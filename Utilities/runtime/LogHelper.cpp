@@ -1,0 +1,107 @@
+#include "Utilities/runtime/LogHelper.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "Utilities/runtime/LoggerLookup.h"
+#include "Utilities/runtime/ZELLogImpl.h"
+#include "ZEL/Threading/RecursiveMutex_24_8.h"
+
+namespace orvo {
+namespace kelda {
+namespace plugin {
+namespace dromla {
+
+namespace {
+
+constexpr int kInitialBufferSize = 1024;
+// The buffer grows by this much beyond what a message needs, so that messages of similar
+// length cause no further allocation.
+constexpr int kBufferSlack = 1024;
+constexpr std::size_t kPrefixSize = 64;
+
+ZEL::Threading::RecursiveMutex_24_8 s_loggerLookupMutex;
+
+detail::LoggerHandle getLoggerService() {
+    static detail::LoggerHandle logger;
+    return detail::lookUpLogger(logger, s_loggerLookupMutex);
+}
+
+std::time_t (*s_clock)() = nullptr;  // null: the system clock
+
+std::time_t currentTime() { return s_clock != nullptr ? s_clock() : std::time(nullptr); }
+
+}  // namespace
+
+LogHelper* LogHelper::instance() {
+    static LogHelper helper;
+    return &helper;
+}
+
+LogHelper::LogHelper()
+    : m_impl(nullptr),
+      m_buffer(new char[kInitialBufferSize]()),
+      m_bufferSize(kInitialBufferSize),
+      m_enabled(1) {}
+
+LogHelper::~LogHelper() {
+    delete m_impl;
+    delete[] m_buffer;
+}
+
+void LogHelper::logMessage(int level, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list counting;
+    va_copy(counting, arguments);
+    int count = std::vsnprintf(nullptr, 0, format, counting);
+    va_end(counting);
+    if (count < 0) count = -1;
+
+    const int need = count + 2;
+    if (need >= m_bufferSize) {
+        char* grown = new char[need + kBufferSlack];
+        std::memset(grown, 0, static_cast<std::size_t>(need));
+        delete[] m_buffer;
+        m_buffer = grown;
+        m_bufferSize = need + kBufferSlack;
+    }
+    if (count >= 0) {
+        std::vsnprintf(m_buffer, static_cast<std::size_t>(m_bufferSize), format, arguments);
+    } else {
+        m_buffer[0] = '\0';
+    }
+    va_end(arguments);
+
+    write(std::string(m_buffer), level);
+}
+
+void LogHelper::release() {
+    delete m_impl;
+    m_impl = nullptr;
+    m_enabled = 0;
+}
+
+void LogHelper::write(const std::string& message, int level) {
+    if (m_impl == nullptr) {
+        if (m_enabled == 0) return;
+        m_impl = new ZELLogImpl(getLoggerService());
+    }
+
+    const std::time_t now = currentTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    char prefix[kPrefixSize] = {};
+    std::snprintf(prefix, sizeof prefix, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+
+    m_impl->write(std::string(prefix) + " >> " + message, level);
+}
+
+void LogHelper::setClock(Clock clock) noexcept { s_clock = clock; }
+
+}  // namespace dromla
+}  // namespace plugin
+}  // namespace kelda
+}  // namespace orvo

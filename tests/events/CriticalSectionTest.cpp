@@ -1,0 +1,86 @@
+// The registry lock: exclusion between threads, and an error instead of a self-deadlock.
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Utilities/events/CriticalSection.h"
+#include "Utilities/events/ImproperLockException.h"
+
+namespace dromla {
+namespace testing {
+namespace {
+
+using orvo::kelda::plugin::dromla::CriticalSection;
+using orvo::kelda::plugin::dromla::ImproperLockException;
+
+TEST(CriticalSectionConcurrency, TheOwnerLockingAgainRaisesImproperLockAndKeepsHoldingIt) {
+    CriticalSection section;
+    section.lock();
+
+    EXPECT_THROW(section.lock(), ImproperLockException);
+    EXPECT_TRUE(section.isHeldByCurrentThread());
+
+    section.unlock();
+    EXPECT_FALSE(section.isHeldByCurrentThread());
+    std::thread other([&] {
+        CriticalSection::ScopedLock lock(section);
+        EXPECT_TRUE(section.isHeldByCurrentThread());
+    });
+    other.join();
+}
+
+TEST(CriticalSectionConcurrency, ANestedScopedLockRaisesAndTheOuterOneStillReleases) {
+    CriticalSection section;
+    bool raised = false;
+    try {
+        CriticalSection::ScopedLock outer(section);
+        CriticalSection::ScopedLock inner(section);
+    } catch (const ImproperLockException& error) {
+        raised = true;
+        EXPECT_NE(std::string(error.what()).find("Improper lock"), std::string::npos);
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(section.isHeldByCurrentThread());
+    section.lock();  // free again
+    section.unlock();
+}
+
+TEST(CriticalSectionConcurrency, AnotherThreadWaitsForTheOwnerInsteadOfRaising) {
+    CriticalSection section;
+    std::atomic<bool> acquired{false};
+    section.lock();
+    std::thread waiter([&] {
+        CriticalSection::ScopedLock lock(section);
+        acquired = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(acquired.load());
+    section.unlock();
+    waiter.join();
+    EXPECT_TRUE(acquired.load());
+}
+
+TEST(CriticalSectionConcurrency, ThreadsTakeTurns) {
+    CriticalSection section;
+    long counter = 0;  // guarded by `section` only
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                CriticalSection::ScopedLock lock(section);
+                ++counter;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(counter, 8000);
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace dromla

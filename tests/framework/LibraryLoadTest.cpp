@@ -1,0 +1,136 @@
+// Loads and unloads the library for real: this program links only the kernel stand-in, so
+// everything the library registers comes and goes with dlopen and dlclose.
+
+#include <dlfcn.h>
+
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZEL/StandIn/KernelProbe.h"
+#include "ZEL/ZELException_24.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#ifndef DROMLA_LIBRARY_PATH
+#error "DROMLA_LIBRARY_PATH must name the library to load"
+#endif
+
+namespace dromla {
+namespace testing {
+namespace {
+
+const char* const kTypeNames[] = {
+    "ZEL.EOM.DependencyManagerException",
+    "ZEL.Util.SystemUtils.FileNoAccessException",
+    "ZEL.Util.SystemUtils.IncompatiblePathsException",
+    "ZEL.Framework.Reflection.TypeCodeException",
+    "ZEL.Services.TypeRegistry.TypeRegistryException",
+    "orvo.kelda.appfw.UndoRedoFWException",
+};
+
+// What the library keeps for the life of the process (interface records, the shared empty
+// sequence block) is unreachable once it is unmapped; that is by design, not a leak.
+class LeakCheckPause {
+public:
+    LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+};
+
+void* load(int mode) {
+    LeakCheckPause pause;
+    return dlopen(DROMLA_LIBRARY_PATH, mode);
+}
+
+int unload(void* library) {
+    LeakCheckPause pause;
+    return dlclose(library);
+}
+
+std::size_t registrationsOf(const std::string& name) {
+    std::size_t count = 0;
+    for (const auto& registration : ZEL::StandIn::registeredCreators())
+        if (registration.first == name) ++count;
+    return count;
+}
+
+bool isInLibrary(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return false;
+    void* self = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen(DROMLA_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD);
+    const bool same = self != nullptr && self == library;
+    if (self != nullptr) dlclose(self);
+    if (library != nullptr) dlclose(library);
+    return same;
+}
+
+TEST(LibraryLoad, NotLoadedBeforehand) {
+    EXPECT_EQ(dlopen(DROMLA_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    for (const char* name : kTypeNames) EXPECT_EQ(registrationsOf(name), 0u) << name;
+}
+
+TEST(LibraryLoad, LoadingRegistersTheSixCreatorsAndUnloadingRemovesThem) {
+    const auto before = ZEL::StandIn::registeredCreators();
+    const std::size_t liveExceptions = ZEL::StandIn::liveExceptions();
+
+    void* library = load(RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+
+    std::set<ZEL::ZELException_24::Creator> creators;
+    for (const char* name : kTypeNames) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(registrationsOf(name), 1u);
+        for (const auto& [typeName, creator] : ZEL::StandIn::registeredCreators()) {
+            if (typeName != name) continue;
+            creators.insert(creator);
+            EXPECT_TRUE(isInLibrary(reinterpret_cast<const void*>(creator)));
+        }
+        // The kernel can now make the type by name; the object reports its dotted name.
+        std::unique_ptr<ZEL::ZELException_24> made(ZEL::ZELException_24::createByName(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->isHeapObject());
+        EXPECT_EQ(made->getTypeCode().getName(), name);
+    }
+    EXPECT_EQ(creators.size(), 6u) << "one creator per type";
+    EXPECT_EQ(ZEL::StandIn::liveExceptions(), liveExceptions);
+
+    ASSERT_EQ(unload(library), 0) << dlerror();
+    EXPECT_EQ(dlopen(DROMLA_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr)
+        << "the library is still mapped after its last dlclose";
+
+    const auto after = ZEL::StandIn::registeredCreators();
+    EXPECT_EQ(after, before) << "every registration was matched by one unregistration";
+    for (const auto& registration : after) EXPECT_EQ(creators.count(registration.second), 0u);
+    for (const char* name : kTypeNames) EXPECT_EQ(registrationsOf(name), 0u) << name;
+}
+
+TEST(LibraryLoad, LoadingTwiceAfterUnloadRegistersAfresh) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        void* library = load(RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        for (const char* name : kTypeNames) EXPECT_GE(registrationsOf(name), 1u) << name;
+        ASSERT_EQ(unload(library), 0);
+        EXPECT_EQ(dlopen(DROMLA_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+        for (const char* name : kTypeNames) EXPECT_EQ(registrationsOf(name), 0u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace dromla
