@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "ZEL/StandIn/KernelProbe.h"
+#include "ZEL/ZELSystemException_24.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "tests/framework/ProbeInterfaces.h"
 #include "tests/support/HostFixture.h"
@@ -89,6 +90,8 @@ TEST_F(CmdParametersTest, EmptyParametersWriteOnlyTheCountZero) {
     EXPECT_TRUE(any.typeCode().equals(orvo::kelda::appfw::cmdParametersTypeCode()));
     ZEL::ZELMarshaller_24_8& stream = *any.marshaller();
     unsigned char* cursor = stream.getReadPosition();
+    unsigned char* probe = cursor;  // a count read would skip a type code: nothing may precede it
+    EXPECT_THROW(stream.readTypeCode(probe), ZEL::ZELSystemException_24);
     EXPECT_EQ(stream.readUInt32(cursor), 0u);
     EXPECT_TRUE(stream.atEnd(cursor)) << "nothing follows the count";
 
@@ -106,6 +109,8 @@ TEST_F(CmdParametersTest, EachElementIsWrittenAsItsTypeCodeNameAndValue) {
 
     ZEL::ZELMarshaller_24_8& stream = *any.marshaller();
     unsigned char* cursor = stream.getReadPosition();
+    unsigned char* probe = cursor;  // a count read would skip a type code: nothing may precede it
+    EXPECT_THROW(stream.readTypeCode(probe), ZEL::ZELSystemException_24);
     EXPECT_EQ(stream.readUInt32(cursor), 2u);
     const char* names[] = {"first", "second"};
     for (std::size_t i = 0; i < 2; ++i) {

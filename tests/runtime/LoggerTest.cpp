@@ -1,8 +1,12 @@
 #include "Utilities/runtime/Logger.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,7 +72,8 @@ protected:
         auto& access = make<FakeKernelAccess>();
         access.serve<LoggerInterface>(logger);
         m_access = &access;
-        ZEL::StandIn::installKernelAccess(access.handle<ZEL::Framework::ZELIKernelAccessInterface>());
+        ZEL::StandIn::installKernelAccess(
+            access.handle<ZEL::Framework::ZELIKernelAccessInterface>());
         return logger;
     }
     FakeKernelAccess& kernelAccess() { return *m_access; }
@@ -86,7 +91,8 @@ protected:
         WinStandIn::setDebugOutputObserver({});
         if (logger != nullptr) {
             const std::vector<FakeHostLogger::Line> lines = logger->lines();
-            output.host.assign(lines.begin() + static_cast<std::ptrdiff_t>(hostBefore), lines.end());
+            output.host.assign(lines.begin() + static_cast<std::ptrdiff_t>(hostBefore),
+                               lines.end());
         }
         return output;
     }
@@ -126,7 +132,8 @@ TEST_P(LoggerFilterTest, FilterGivesTheEnableAnswersAndTheSinks) {
             EXPECT_EQ(output.console, "");
             EXPECT_TRUE(output.host.empty());
             EXPECT_TRUE(output.debugger.empty());
-            EXPECT_TRUE(kernelAccess().requestedKeys().empty()) << "no sink may look for the logger";
+            EXPECT_TRUE(kernelAccess().requestedKeys().empty())
+                << "no sink may look for the logger";
         }
     });
 }
@@ -284,7 +291,8 @@ TEST_F(LoggerTest, HostLoggerIsLookedForUntilFoundThenKeptWithOneReference) {
         Logger::write("before any kernel access", 0);  // nothing to ask: dropped
 
         auto& access = make<FakeKernelAccess>();
-        ZEL::StandIn::installKernelAccess(access.handle<ZEL::Framework::ZELIKernelAccessInterface>());
+        ZEL::StandIn::installKernelAccess(
+            access.handle<ZEL::Framework::ZELIKernelAccessInterface>());
         Logger::write("before the logger exists", 0);
         ASSERT_EQ(access.requestedKeys(),
                   (std::vector<std::string>{"ZEL.Framework.Logger.ZELILogger"}));
@@ -324,6 +332,33 @@ TEST_F(LoggerTest, ScopeLogWritesWhenItEndsAndOncePerSink) {
             }  // target ends first with the text, then the emptied source
         });
         EXPECT_EQ(output.console, "\nfirst 1\nsecond\nmoved on\n\n");
+    });
+}
+
+// Records written from several threads at once; CI runs this under ThreadSanitizer too.
+class LoggerThreadTest : public LoggerTest {};
+
+TEST_F(LoggerThreadTest, ConcurrentFirstRecordsLookTheLoggerUpOnce) {
+    expectInChildProcess([this] {
+        setLoggingEnvironment("0", nullptr, nullptr, nullptr);
+        Logger::initialize();
+        FakeHostLogger& logger = installHostLogger();
+
+        constexpr int kThreads = 8;
+        constexpr int kRecords = 50;
+        std::vector<std::thread> writers;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            writers.emplace_back([thread] {
+                for (int record = 0; record < kRecords; ++record) {
+                    ScopeLog(0).stream() << "thread " << thread << " record " << record;
+                }
+            });
+        }
+        for (std::thread& writer : writers) writer.join();
+
+        EXPECT_EQ(logger.lines().size(), static_cast<std::size_t>(kThreads * kRecords));
+        EXPECT_EQ(kernelAccess().requestedKeys().size(), 1u);
+        EXPECT_EQ(logger.refCount(), 1);
     });
 }
 

@@ -21,7 +21,8 @@ public:
         std::int32_t level;
     };
 
-    explicit FakeHostLogger(std::string name = "FakeHostLogger") : FakeHostObject(std::move(name)) {}
+    explicit FakeHostLogger(std::string name = "FakeHostLogger")
+        : FakeHostObject(std::move(name)) {}
 
     std::vector<Line> lines() const {
         std::lock_guard<std::mutex> guard(m_lock);

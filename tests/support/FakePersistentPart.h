@@ -25,7 +25,8 @@ public:
     void setResultCode(std::int32_t code) { m_code = code; }
     int idRequests() const noexcept { return m_requests; }
 
-    void getGUID(ZEL::ZELResult_24_8& result, ZEL::PersistenceFW::CAEData::GUIDDATA& guid) override {
+    void getGUID(ZEL::ZELResult_24_8& result,
+                 ZEL::PersistenceFW::CAEData::GUIDDATA& guid) override {
         ++m_requests;
         result.code = m_code;
         if (m_code == 0) guid = m_id;

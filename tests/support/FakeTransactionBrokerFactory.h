@@ -18,7 +18,9 @@ public:
         : FakeHostObject(std::move(name)) {}
 
     // The broker handed out from now on (no reference is taken; null: none).
-    void setBroker(orvo::kelda::appfw::ZELITransactionBrokerInterface* broker) { m_broker = broker; }
+    void setBroker(orvo::kelda::appfw::ZELITransactionBrokerInterface* broker) {
+        m_broker = broker;
+    }
     int creations() const noexcept { return m_creations; }
 
     void createBroker(

@@ -25,8 +25,7 @@ namespace testing {
 // invokes it once and then releases that reference, so the invoker's last release may happen
 // on the work thread. The request call itself returns at once. Destruction finishes the queue
 // and joins the thread. Safe to use from several threads at once.
-class SimulatedGuiExecutive
-    : public FakeHostObject<orvo::kelda::appfw::ZELIGuiExecutiveInterface> {
+class SimulatedGuiExecutive : public FakeHostObject<orvo::kelda::appfw::ZELIGuiExecutiveInterface> {
 public:
     // What the work thread did with one invoker.
     struct Run {

@@ -1,0 +1,182 @@
+#include "Utilities/runtime/LogHelper.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZEL/Framework/Logger/ZELILoggerInterface.h"
+#include "ZEL/StandIn/KernelHost.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FakeHostLogger.h"
+#include "tests/support/FakeKernelAccess.h"
+#include "tests/support/HostFixture.h"
+
+// The timestamped log caches the host logger it finds for the rest of the process, so every
+// case that writes runs in a child process; each case makes its own log object.
+
+namespace {
+
+using dromla::testing::expectInChildProcess;
+using dromla::testing::FakeHostLogger;
+using dromla::testing::FakeKernelAccess;
+using dromla::testing::HostFixture;
+using LoggerInterface = ZEL::Framework::Logger::ZELILoggerInterface;
+
+// A log object of the test's own, with the seams the class keeps for derived classes.
+class TestLog : public orvo::kelda::plugin::dromla::LogHelper {
+public:
+    TestLog() = default;
+    ~TestLog() = default;
+    using LogHelper::bufferSize;
+    using LogHelper::setClock;
+};
+
+// 5 January 2024, 09:03:07 in local time.
+std::time_t fixedTime() {
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 5;
+    local.tm_hour = 9;
+    local.tm_min = 3;
+    local.tm_sec = 7;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+const std::string kFixedPrefix = "2024-01-05 09:03:07 >> ";
+
+class LogHelperTest : public HostFixture {
+protected:
+    FakeHostLogger& installHostLogger() {
+        auto& logger = make<FakeHostLogger>();
+        auto& access = make<FakeKernelAccess>();
+        access.serve<LoggerInterface>(logger);
+        ZEL::StandIn::installKernelAccess(
+            access.handle<ZEL::Framework::ZELIKernelAccessInterface>());
+        return logger;
+    }
+
+    static std::vector<std::string> texts(const FakeHostLogger& logger) {
+        std::vector<std::string> result;
+        for (const FakeHostLogger::Line& line : logger.lines()) result.push_back(line.text);
+        return result;
+    }
+};
+
+TEST_F(LogHelperTest, InstanceIsOneObject) {
+    EXPECT_NE(TestLog::instance(), nullptr);
+    EXPECT_EQ(TestLog::instance(), TestLog::instance());
+}
+
+TEST_F(LogHelperTest, LineIsLocalTimePrefixThenFormattedMessageWithTheCallersLevel) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        TestLog::setClock(&fixedTime);
+        TestLog log;
+        log.logMessage(4, "%s has %d parts", "model", 12);
+        for (const int level : {0, 3, 7, -5}) log.logMessage(level, "level %d", level);
+        TestLog::setClock(nullptr);
+
+        const std::vector<FakeHostLogger::Line> lines = logger.lines();
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines[0].text, kFixedPrefix + "model has 12 parts");
+        EXPECT_EQ(lines[0].level, 4);
+        EXPECT_EQ(lines[1].level, 0);
+        EXPECT_EQ(lines[2].level, 3);
+        EXPECT_EQ(lines[3].level, 7);
+        EXPECT_EQ(lines[4].level, -5);
+        EXPECT_EQ(lines[4].text, kFixedPrefix + "level -5");
+    });
+}
+
+TEST_F(LogHelperTest, SystemClockGivesTodaysDateInTheFixedForm) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        const std::time_t before = std::time(nullptr);
+        TestLog log;
+        log.logMessage(1, "now");
+        std::tm local{};
+        localtime_r(&before, &local);
+        char date[16];
+        std::strftime(date, sizeof date, "%Y-%m-%d ", &local);
+
+        const std::vector<std::string> lines = texts(logger);
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].size(), kFixedPrefix.size() + 3);
+        EXPECT_EQ(lines[0].substr(0, 11), date);  // could only differ across midnight
+        EXPECT_EQ(lines[0].substr(13, 1), ":");
+        EXPECT_EQ(lines[0].substr(16, 1), ":");
+        EXPECT_EQ(lines[0].substr(19), " >> now");
+    });
+}
+
+TEST_F(LogHelperTest, BufferGrowsOnlyWhenAMessageNeedsItAndNeverShrinks) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        TestLog::setClock(&fixedTime);
+        TestLog log;
+        EXPECT_EQ(log.bufferSize(), 1024);
+
+        const std::string fits(1021, 'a');
+        log.logMessage(0, "%s", fits.c_str());
+        EXPECT_EQ(log.bufferSize(), 1024);
+
+        const std::string grows(1022, 'b');
+        log.logMessage(0, "%s", grows.c_str());
+        EXPECT_EQ(log.bufferSize(), 2048);
+
+        log.logMessage(0, "short");
+        EXPECT_EQ(log.bufferSize(), 2048);
+
+        const std::string large(5000, 'c');
+        log.logMessage(0, "%s", large.c_str());
+        EXPECT_EQ(log.bufferSize(), 5002 + 1024);
+        TestLog::setClock(nullptr);
+
+        EXPECT_EQ(texts(logger),
+                  (std::vector<std::string>{kFixedPrefix + fits, kFixedPrefix + grows,
+                                            kFixedPrefix + "short", kFixedPrefix + large}));
+    });
+}
+
+TEST_F(LogHelperTest, ReleaseSwitchesTheLogOffForGoodAndLetsTheLoggerGo) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        TestLog log;
+        log.logMessage(0, "kept");
+        EXPECT_EQ(logger.refCount(), 2) << "the facility's cache and the sink";
+
+        log.release();
+        EXPECT_EQ(logger.refCount(), 1) << "the sink gave its reference back";
+        log.logMessage(0, "dropped");
+        log.release();
+        log.logMessage(0, "dropped again");
+        ASSERT_EQ(logger.lines().size(), 1u);
+
+        TestLog releasedFirst;
+        releasedFirst.release();
+        releasedFirst.logMessage(0, "never");
+        EXPECT_EQ(logger.lines().size(), 1u);
+    });
+}
+
+TEST_F(LogHelperTest, NoHostLoggerAtTheFirstLineMeansNoLineEver) {
+    expectInChildProcess([this] {
+        TestLog log;
+        log.logMessage(0, "nobody listens");
+
+        FakeHostLogger& logger = installHostLogger();
+        log.logMessage(0, "still nobody");
+        EXPECT_TRUE(logger.lines().empty());
+
+        // The lookup itself is repeated for the next sink: a new log object finds the logger.
+        TestLog later;
+        later.logMessage(0, "heard");
+        EXPECT_EQ(logger.lines().size(), 1u);
+    });
+}
+
+}  // namespace
