@@ -9,9 +9,17 @@ install(TARGETS DromlaPluginUtilities ZELKernelUtil_24_8 corvelle kernel32 droml
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# Headers of hidden internals stay out: a plug-in cannot use what they declare.
 install(DIRECTORY framework Utilities
   DESTINATION include/DromlaPluginUtilities
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN "CriticalSection.h" EXCLUDE
+  PATTERN "LoggerLookup.h" EXCLUDE
+  PATTERN "LogImpl.h" EXCLUDE
+  PATTERN "ZELLogImpl.h" EXCLUDE
+  PATTERN "TaskInvoker.h" EXCLUDE
+  PATTERN "ModelOfCurrentSession.h" EXCLUDE
+  PATTERN "ServiceProviderHelper.h" EXCLUDE)
 install(DIRECTORY platform/kernel/include/ platform/corvelle/include/ platform/host/include/
   DESTINATION include/DromlaPlatform
   FILES_MATCHING PATTERN "*.h")

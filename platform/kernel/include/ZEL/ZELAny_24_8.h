@@ -18,6 +18,9 @@ public:
     ZELAny_24_8() noexcept = default;
     ZELAny_24_8(std::int32_t value);
     ZELAny_24_8(bool value);
+    // A text would silently become `true` through the bool constructor: write texts with
+    // `ZEL::makeStringAny` or `ZEL::makeUStringAny` instead.
+    ZELAny_24_8(const char*) = delete;
     ZELAny_24_8(const ZELAny_24_8& other);
     ZELAny_24_8(ZELAny_24_8&& other) noexcept;
     ZELAny_24_8& operator=(const ZELAny_24_8& other);
