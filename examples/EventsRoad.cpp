@@ -87,7 +87,8 @@ void printSubscriptions(const dromla::testing::FakeEventManager& manager) {
     }
 }
 
-void hostDomainRoad(StandInHost& host) {
+// Returns the id of the domain it used.
+std::int64_t hostDomainRoad(StandInHost& host) {
     PrintingHandler handler("the mode handler");
     EventHandler::instance()->addModeChangeEventHandler(&handler);
     const std::int64_t modes = EventHandler::getModesDomainId();
@@ -106,6 +107,7 @@ void hostDomainRoad(StandInHost& host) {
               << '\n';
 
     EventHandler::instance()->removeModeChangeEventHander(&handler);
+    return modes;
 }
 
 void pluginDomainRoad() {
@@ -131,16 +133,24 @@ void showEvents() {
     corvelle = host.manager.handle<ZEL::Framework::ZELIEventManagerInterface>();
     orvo::kelda::appfw::Corvelle::zelServiceAccess_ = &host.access;
 
-    hostDomainRoad(host);
+    const std::int64_t modes = hostDomainRoad(host);
     pluginDomainRoad();
+    // At shutdown the plug-in drops whatever it still has registered (here each road already
+    // removed its own handler, so nothing is left to unsubscribe).
+    EventHandler::instance()->removeAllEventHandler();
     printSubscriptions(host.manager);
+    const int kept = host.manager.subscriptions(modes, &host.initializer) +
+                     host.manager.subscriptions(PluginEventManager::Domain_Id, &host.initializer);
+    std::cout << "events: subscriptions the host still keeps for the initializer: " << kept << '\n';
 
-    // The host shuts its event manager down; the library keeps its listener until unloaded.
+    // The host shuts its event manager down.
     corvelle.reset();
     orvo::kelda::appfw::Corvelle::zelServiceAccess_ = previousAccess;
     std::cout << "events: references left on the event manager: " << host.manager.refCount()
-              << ", on the initializer (the library's default listener): "
-              << host.initializer.refCount() << '\n';
+              << '\n';
+    std::cout << "events: references on the initializer: " << host.initializer.refCount()
+              << ", the library's default listener's, kept until the library is unloaded (as"
+                 " designed)\n";
 }
 
 }  // namespace example

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "Utilities/runtime/Logger.h"
 #include "Utilities/runtime/ScopeLog.h"
@@ -14,6 +15,8 @@
 #include "Utilities/runtime/TaskHelper.h"
 #include "ZEL/Framework/Logger/ZELILoggerInterface.h"
 #include "ZEL/StandIn/KernelHost.h"
+#include "ZEL/ZELResult_24_8.h"
+#include "framework/zel/ZELEvent.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeFrameworkAccess.h"
@@ -39,6 +42,17 @@ using orvo::kelda::plugin::dromla::TaskHelper;
 // until it unloads.
 FakeHostLogger* const s_hostLog = new FakeHostLogger("host log");
 
+// Framework access that reports every event it is sent at the moment it is sent, on the same
+// output as the transaction broker, so the road shows the host calls in the order they happen.
+class AnnouncingFrameworkAccess : public dromla::testing::FakeFrameworkAccess {
+public:
+    void sendEvent(ZEL::ZELResult_24_8& result, std::string receiver,
+                   const ZEL::Framework::ZELEvent& event, bool flag) override {
+        std::cout << "  wait event " << event.eventId << " to " << receiver << "\n";
+        FakeFrameworkAccess::sendEvent(result, std::move(receiver), event, flag);
+    }
+};
+
 // A variable the user did not set gets the road's value, so that the road has something to
 // show; what the user set wins.
 void defaultVariable(const char* name, const char* value) {
@@ -58,7 +72,7 @@ void showLoggingAndTasks() {
     dromla::testing::SimulatedGuiExecutive gui;
     dromla::testing::FakeEventManager events;
     events.defineDomain("orvo.kelda.appfw.CmdProcessor");
-    dromla::testing::FakeFrameworkAccess framework;
+    AnnouncingFrameworkAccess framework;
     framework.setEventManager(&events);
     dromla::testing::FakeServiceProvider provider;
     provider.setService("orvo.kelda.appfw.GuiExecutive", gui);
@@ -98,13 +112,10 @@ void showLoggingAndTasks() {
     factory.setBroker(&broker);
     orvo::kelda::appfw::Corvelle::transactionBrokerFactory_ =
         factory.handle<orvo::kelda::appfw::ZELITransactionBrokerFactoryInterface>();
-    std::cout << "wait bracket:\n";
+    std::cout << "wait bracket (host calls as they happen):\n";
     {
         ScopeWait wait(true, true);
         if (Logger::enableDebugLog("waits")) ScopeLog(0).stream() << "  [log] inside the wait";
-    }
-    for (const auto& event : framework.sentEvents()) {
-        std::cout << "  wait event " << event.eventId << " to " << event.receiver << "\n";
     }
     int atLevelOne = 0;
     for (const FakeHostLogger::Line& line : s_hostLog->lines()) atLevelOne += line.level == 1;

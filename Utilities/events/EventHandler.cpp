@@ -20,26 +20,28 @@ namespace {
 
 using EventManagerHandle = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManagerInterface>;
 
-std::int64_t getOrCreateDomainId(const std::string& domainName) {
+enum class Missing { Create, GiveZero };
+
+// Asks the host on every call, with a counted copy of the cache's handle held for the call.
+std::int64_t domainIdOf(const std::string& domainName, Missing missing) {
     EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
     if (manager.isNull()) return 0;
     std::int64_t id = 0;
     ZEL::ZELResult_24_8 lookup;
     manager->getDomainID(lookup, domainName, &id);
-    if (!lookup.isOk()) {
+    if (missing == Missing::Create && !lookup.isOk()) {
         ZEL::ZELResult_24_8 creation;
         manager->createDomainID(creation, domainName, &id);
     }
     return id;
 }
 
+std::int64_t getOrCreateDomainId(const std::string& domainName) {
+    return domainIdOf(domainName, Missing::Create);
+}
+
 std::int64_t lookUpDomainId(const std::string& domainName) {
-    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
-    if (manager.isNull()) return 0;
-    std::int64_t id = 0;
-    ZEL::ZELResult_24_8 lookup;
-    manager->getDomainID(lookup, domainName, &id);
-    return id;
+    return domainIdOf(domainName, Missing::GiveZero);
 }
 
 }  // namespace
@@ -69,9 +71,10 @@ void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHand
     if (entry == domain->second.end()) return;
     domain->second.erase(entry);
     if (!domain->second.empty()) return;
-    // The entry goes before the host is asked, so a failing unsubscription leaves no empty entry.
-    m_registry.erase(domain);
+    // The entry goes only after the unsubscription: when that fails, the still subscribed domain
+    // keeps its (empty) entry, so removeAllEventHandler unsubscribes it later.
     EventListener::getDefListener()->removeDomainListener(domainId);
+    m_registry.erase(domain);
 }
 
 void EventHandler::removeDomainEventHandlers(std::int64_t domainId) {

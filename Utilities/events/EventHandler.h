@@ -43,12 +43,13 @@ public:
     // Registers the handler (not owned; a duplicate stays one entry) and has the default listener
     // subscribe the domain once. A null handler is ignored: nothing is registered or called.
     void addDomainEventHandler(std::int64_t domainId, IZELEventHandler* handler);
-    // Unregisters the handler; the domain's last handler also unsubscribes the domain. An
-    // unknown domain or handler changes nothing and calls nothing.
+    // Unregisters the handler; the domain's last handler also unsubscribes the domain (its entry
+    // stays when the host call throws). An unknown domain or handler changes and calls nothing.
     void removeDomainEventHandler(std::int64_t domainId, IZELEventHandler* handler);
     // Drops every handler of the domain and has the listener unsubscribe it (also without any).
     void removeDomainEventHandlers(std::int64_t domainId);
-    // Unsubscribes every registered domain, in ascending id order, and empties the registry.
+    // Unsubscribes every registered domain, in ascending id order, and empties the registry; a
+    // host exception leaves registered just the domains not yet unsubscribed.
     void removeAllEventHandler();
     // Calls every handler of the event's domain (lowest address first) on this thread, without
     // the lock; Handled when at least one was called. A handler's exception ends the dispatch.

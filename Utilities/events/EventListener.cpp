@@ -20,17 +20,20 @@ using EventManagerHandle = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManager
 constexpr const char* kInitializerServiceName = "orvo.kelda.plugin.dromla.DromlaPluginInitializer";
 constexpr std::int32_t kChannelMode = 2;
 
-// The plug-in's initializer service as an event listener; null when there is no service access,
-// no such service, or the service is no event listener.
-EventListener::ListenerHandle findInitializerListener() {
-    EventListener::ListenerHandle listener;
-    ZEL::Framework::ZELIServiceAccess* access = orvo::kelda::appfw::Corvelle::zelServiceAccess_;
-    if (access == nullptr) return listener;
+// The lookup's temporaries: the service handle, its cast to an event listener (null when there
+// is no service access, no such service, or the service is no event listener) and the result.
+struct InitializerLookup {
     ZEL::ZELResult_24_8 result;
-    ZEL::ZELIService service = access->getService(result, kInitializerServiceName);
-    listener.castFrom(service.ptr, false);
-    return listener;
-}
+    ZEL::ZELIService service;
+    EventListener::ListenerHandle listener;
+
+    InitializerLookup() {
+        ZEL::Framework::ZELIServiceAccess* access = orvo::kelda::appfw::Corvelle::zelServiceAccess_;
+        if (access == nullptr) return;
+        service = access->getService(result, kInitializerServiceName);
+        listener.castFrom(service.ptr, false);
+    }
+};
 
 }  // namespace
 
@@ -43,10 +46,11 @@ EventListener& EventListener::operator=(const EventListener& other) = default;
 EventListener::~EventListener() = default;
 
 EventListener* EventListener::getDefListener() {
-    ListenerHandle found = findInitializerListener();
-    static EventListener defaultListener(found);
+    // Held until the table is refreshed, then released with the result.
+    const InitializerLookup found;
+    static EventListener defaultListener(found.listener);
     // A listener missing at an earlier call is asked for again: without it no event would come.
-    if (defaultListener.m_listener.isNull() && !found.isNull()) defaultListener.m_listener = found;
+    if (defaultListener.m_listener.isNull()) defaultListener.m_listener = found.listener;
     defaultListener.initialize();
     return &defaultListener;
 }

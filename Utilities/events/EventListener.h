@@ -76,7 +76,7 @@ protected:
 
 private:
     friend class EventHandler;
-    // Test support resets the default instance between tests.
+    // Test seam: only a friend reaches the private, process-lived default instance to reset it.
     friend class EventListenerAccess;
 
     using ListenMember = void (EventListener::*)(std::int64_t);

@@ -12,6 +12,8 @@ namespace dromla {
 
 namespace {
 
+using EventManagerHandle = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManagerInterface>;
+
 constexpr std::int32_t kPublishMode = 0;
 constexpr std::int32_t kFireMode = 1;
 constexpr std::int32_t kListenerMode = 2;
@@ -19,6 +21,23 @@ constexpr std::int32_t kListenerMode = 2;
 // Nothing was done, so nothing may be reported as done.
 ZEL::ZELResult_24_8 noEventManager() {
     return ZEL::ZELResult_24_8(ZEL::ZELResult_24_8::kGenericFailure);
+}
+
+// Built only once an event manager is known: the sequence comes from the host's allocator.
+ZEL::Framework::EventFilter oneEventType(std::int32_t eventId) {
+    ZEL::Framework::EventFilter filter;
+    filter.push_back(eventId);
+    return filter;
+}
+
+// One subscription of the listener to those event types of a domain, in the listener mode.
+ZEL::ZELResult_24_8 listenIn(const EventManagerHandle& manager, std::int64_t domain,
+                             const ZEL::Framework::EventFilter& filter,
+                             const PluginEventManager::ListenerHandle& listener) {
+    if (manager.isNull()) return noEventManager();
+    ZEL::ZELResult_24_8 result;
+    manager->addListener(result, domain, listener, kListenerMode, filter);
+    return result;
 }
 
 ZEL::Framework::ZELEvent makeEvent(std::int64_t domain, std::int32_t eventId,
@@ -77,26 +96,17 @@ ZEL::ZELResult_24_8 PluginEventManager::createDomainID(std::string name, std::in
 ZEL::ZELResult_24_8 PluginEventManager::addListener(std::int64_t& domain, const int& eventId,
                                                     ListenerHandle listener) {
     if (eventManager.isNull()) return noEventManager();
-    ZEL::Framework::EventFilter filter;
-    filter.push_back(eventId);
-    ZEL::ZELResult_24_8 result;
-    eventManager->addListener(result, domain, listener, kListenerMode, filter);
-    return result;
+    return listenIn(eventManager, domain, oneEventType(eventId), listener);
 }
 
 ZEL::ZELResult_24_8 PluginEventManager::addListener(const int& eventId, ListenerHandle listener) {
     if (eventManager.isNull()) return noEventManager();
-    ZEL::Framework::EventFilter filter;
-    filter.push_back(eventId);
-    return addListener(filter, std::move(listener));
+    return listenIn(eventManager, Domain_Id, oneEventType(eventId), listener);
 }
 
 ZEL::ZELResult_24_8 PluginEventManager::addListener(const ZEL::Framework::EventFilter& filter,
                                                     ListenerHandle listener) {
-    if (eventManager.isNull()) return noEventManager();
-    ZEL::ZELResult_24_8 result;
-    eventManager->addListener(result, Domain_Id, listener, kListenerMode, filter);
-    return result;
+    return listenIn(eventManager, Domain_Id, filter, listener);
 }
 
 ZEL::ZELResult_24_8 PluginEventManager::removeListener(std::int64_t& domain,

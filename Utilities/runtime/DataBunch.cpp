@@ -58,11 +58,7 @@ bool DataBunch::queryData(const std::string& key, ZEL::ZELAny_24_8& value) const
 }
 
 void DataBunch::setData(const std::string& key, const std::string& value) {
-    ZEL::ZELAny_24_8 any;
-    ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
-    stream->writeString(value);
-    any.setData(ZEL::getTC_ZEL_ZELString_24_8(), stream);
-    store(key, any);
+    store(key, ZEL::makeStringAny(value));
 }
 
 void DataBunch::setData(const std::string& key, const ZEL::ZELAny_24_8& value) {

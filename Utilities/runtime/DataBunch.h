@@ -8,8 +8,8 @@
 #include "ZEL/ZELAny_24_8.h"
 #include "framework/DromlaExport.h"
 #include "framework/zel/CmdParameters.h"
+#include "framework/zel/ZELAnyValues.h"
 #include "framework/zel/ZELSmartPointer.h"
-#include "framework/zel/ZELTypeCodeCache.h"
 
 namespace orvo {
 namespace kelda {
@@ -72,11 +72,7 @@ public:
     // variant takes a reference of its own (a null handle stores a null object).
     template <class I>
     void setData(const std::string& key, const ZEL::ZELSmartPointer<I>& value) {
-        ZEL::ZELAny_24_8 any;
-        ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
-        stream->writeInterface(value.ptr);
-        any.setData(ZEL::interfaceTypeCode<I>(), stream);
-        store(key, any);
+        store(key, ZEL::makeInterfaceAny(value));
     }
 
     // Entries in ascending key order, each a pair of key and variant.

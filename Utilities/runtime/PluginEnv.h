@@ -19,8 +19,9 @@ namespace dromla {
 // without its interface makes every operation throw `ZEL::ZELSystemException_24`.
 class DROMLA_API PluginEnv {
 public:
+    // Nothing to set up: the class has no data.
     PluginEnv();
-    // Only return the object: the class has no data.
+    // Only return the object.
     PluginEnv& operator=(const PluginEnv& other);
     PluginEnv& operator=(PluginEnv&& other) noexcept;
 

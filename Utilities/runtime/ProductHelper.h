@@ -31,8 +31,8 @@ public:
     bool isPWTProduct();
     // The current project was recorded with exactly this product name.
     bool isProductName(icu::UnicodeString name);
-    // The entity's part is the current model's design part: both have the same non-zero 128-bit
-    // id. False when either id cannot be read.
+    // The entity's part is the current model's design part: both have the same 128-bit id. False
+    // when either id cannot be read (no object, or a failed answer) or is zero.
     bool isDesignPart(ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface> entity);
 
 private:

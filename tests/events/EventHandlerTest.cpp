@@ -34,6 +34,10 @@ TEST_F(EventHandlerTest, DuplicateAddKeepsOneEntryAndSubscribesOnce) {
     dispatcher().addDomainEventHandler(kDomain, &handlers[0]);
     dispatcher().addDomainEventHandler(kDomain, &handlers[0]);
 
+    // Both adds asked the default listener (one initializer lookup each); it subscribed once.
+    EXPECT_EQ(access->requestedServices(),
+              (std::vector<std::string>(2, DromlaPluginInitializer::kServiceName)));
+
     const auto subscriptions = manager->calls("addChannelListener");
     ASSERT_EQ(subscriptions.size(), 1u);
     EXPECT_EQ(subscriptions[0].id, kDomain);
@@ -84,6 +88,20 @@ TEST_F(EventHandlerTest, RemovingAnUnknownHandlerOrDomainCallsTheHostNotAtAll) {
     EXPECT_EQ(access->requestedServices().size(), serviceLookups);
     publish(kDomain);
     EXPECT_EQ(handlers[0].callCount(), 1);
+}
+
+TEST_F(EventHandlerTest, AFailedUnsubscriptionKeepsTheDomainForALaterRemoveAll) {
+    dispatcher().addDomainEventHandler(kDomain, &handlers[0]);
+    manager->onUnsubscribe([] { throw std::runtime_error("host refused"); });
+
+    EXPECT_THROW(dispatcher().removeDomainEventHandler(kDomain, &handlers[0]), std::runtime_error);
+    // The handler is gone; the domain, still subscribed, is unsubscribed with the rest later.
+    EXPECT_EQ(dispatcher().handleEvent(event(kDomain)), Status::NotHandled);
+    EXPECT_EQ(manager->subscriptions(kDomain, initializer), 1);
+    manager->onUnsubscribe(nullptr);
+    dispatcher().removeAllEventHandler();
+    EXPECT_EQ(manager->callCount("removeListener"), 2);
+    EXPECT_EQ(manager->subscriptions(kDomain, initializer), 0);
 }
 
 TEST_F(EventHandlerTest, NullHandlerIsIgnoredAtRegistration) {
@@ -169,8 +187,10 @@ TEST_F(EventHandlerTest, RemoveDomainEventHandlersDropsTheDomainAndAsksForItsRem
 
     // Without an entry the listener is still asked, and finds nothing subscribed.
     manager->forgetCalls();
+    const auto lookups = access->requestedServices().size();
     dispatcher().removeDomainEventHandlers(kOtherDomain);
     EXPECT_EQ(manager->callCount("removeListener"), 0);
+    EXPECT_EQ(access->requestedServices().size(), lookups + 1);
     EXPECT_GT(manager->callCount("getDomainID"), 0);
 }
 
@@ -178,9 +198,12 @@ TEST_F(EventHandlerTest, RemoveAllEventHandlerUnsubscribesEveryDomainInAscending
     dispatcher().addDomainEventHandler(kOtherDomain, &handlers[0]);
     dispatcher().addDomainEventHandler(kDomain, &handlers[1]);
     dispatcher().addDomainEventHandler(kDomain, &handlers[0]);
+    const auto lookups = access->requestedServices().size();
 
     dispatcher().removeAllEventHandler();
 
+    // The default listener is asked once per domain.
+    EXPECT_EQ(access->requestedServices().size(), lookups + 2);
     const auto removals = manager->calls("removeListener");
     ASSERT_EQ(removals.size(), 2u);
     EXPECT_EQ(removals[0].id, kDomain);

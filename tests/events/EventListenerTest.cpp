@@ -197,6 +197,32 @@ TEST_F(EventListenerTest, RemovingAnIdNeverSubscribedCallsNothingAndRemovalAllow
     finish(listener);
 }
 
+TEST_F(EventListenerTest, HostRefusalsAreNotSeenAndTheMarksFollowTheCallsMade) {
+    TableListener listener(listenerHandle());
+    listener.initialize();
+    const std::int64_t modes = manager->domainId("orvo.kelda.appfw.Modes");
+    for (const char* operation : {"addListener", "addChannelListener", "removeListener"}) {
+        manager->answerWith(operation, 2147483647, "refused");
+    }
+
+    // Refused subscriptions count as made: the repeats call nothing.
+    listener.listenDomainEvent(modes);
+    listener.listenDomainEvent(modes);
+    listener.listenDomainEvent(4343);
+    listener.listenDomainEvent(4343);
+    EXPECT_EQ(manager->callCount("addListener"), 1);
+    EXPECT_EQ(manager->callCount("addChannelListener"), 1);
+
+    // A refused removal unmarks all the same: the next listen call subscribes again.
+    listener.removeDomainListener(4343);
+    listener.removeDomainListener(4343);
+    EXPECT_EQ(manager->callCount("removeListener"), 1);
+    listener.listenDomainEvent(4343);
+    EXPECT_EQ(manager->callCount("addChannelListener"), 2);
+    finish(listener);
+    manager->dropSubscriptions();
+}
+
 TEST_F(EventListenerTest, RemoveAllListenerUnsubscribesInAscendingOrder) {
     EventListener listener(listenerHandle());
     listener.listenDomainEvent(30);
@@ -283,6 +309,17 @@ TEST_F(EventListenerTest, AMissingInitializerIsAskedForAgainAndNothingIsMarkedMe
     publish(8002, 3);
     EXPECT_EQ(handler.callCount(), 1);
     ASSERT_EQ(initializer->deliveries().size(), 1u);
+}
+
+TEST_F(EventListenerTest, WithoutServiceAccessTheLookupIsSkipped) {
+    Corvelle::zelServiceAccess_ = nullptr;
+    RecordingEventHandler handler;
+
+    EventHandler::instance()->addDomainEventHandler(8004, &handler);
+
+    EXPECT_TRUE(access->requestedServices().empty());
+    ASSERT_EQ(manager->callCount("addChannelListener"), 1);
+    EXPECT_EQ(manager->calls("addChannelListener")[0].listener, nullptr);
 }
 
 TEST_F(EventListenerTest, AnInitializerThatIsNoListenerCountsAsMissing) {

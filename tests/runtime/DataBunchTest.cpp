@@ -69,10 +69,19 @@ TEST(DataBunchTest, ParametersOutOfOrderComeBackInKeyOrderAndTheLastDuplicateWin
     parameters.push_back(CmdParameter{"alpha", ZEL::ZELAny_24_8(2)});
     parameters.push_back(CmdParameter{"zeta", ZEL::ZELAny_24_8(3)});
 
-    const DataBunch bunch(parameters);
-    const CmdParameters back = bunch.toCmdParams();
-    EXPECT_EQ(namesOf(back), (std::vector<std::string>{"alpha", "zeta"}));
-    EXPECT_EQ(intOf(bunch, "zeta"), 3);
+    ZEL::ZELAny_24_8 wrapped;
+    orvo::kelda::appfw::writeCmdParameters(wrapped, parameters);
+    const std::pair<const char*, DataBunch> cases[] = {
+        {"parameter list", DataBunch(parameters)},
+        {"variant holding the list", DataBunch(wrapped)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const CmdParameters back = c.second.toCmdParams();
+        EXPECT_EQ(namesOf(back), (std::vector<std::string>{"alpha", "zeta"}));
+        EXPECT_EQ(intOf(c.second, "zeta"), 3);
+        EXPECT_EQ(intOf(c.second, "alpha"), 2);
+    }
     EXPECT_EQ(parameters.size(), 3u);  // the source is untouched
 }
 
@@ -119,7 +128,7 @@ TEST(DataBunchTest, TextsAreStoredUnderTheKernelsStringType) {
 
 TEST(DataBunchTest, TheVariantRoundTripGivesBackTheSameKeysAndValues) {
     DataBunch bunch{{"severity", ZEL::ZELAny_24_8(2)}, {"flag", ZEL::ZELAny_24_8(true)}};
-    bunch.setData("name", std::string("Part 7"));
+    bunch.setData("name", std::string("Bracket 7"));
     bunch.setData("", std::string("empty key"));
 
     const ZEL::ZELAny_24_8 any = bunch.toZELAny();
@@ -127,7 +136,7 @@ TEST(DataBunchTest, TheVariantRoundTripGivesBackTheSameKeysAndValues) {
     const DataBunch back(any);
     EXPECT_EQ(keysOf(back), keysOf(bunch));
     EXPECT_EQ(intOf(back, "severity"), 2);
-    EXPECT_EQ(textOf(back, "name"), "Part 7");
+    EXPECT_EQ(textOf(back, "name"), "Bracket 7");
     EXPECT_EQ(textOf(back, ""), "empty key");
 }
 
@@ -151,7 +160,7 @@ TEST(DataBunchTest, CopiesAreDeepAndMovesLeaveTheSourceEmpty) {
     EXPECT_EQ(intOf(original, "a"), 1);
 
     DataBunch moved(std::move(copy));
-    EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): the source is specified empty
+    EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a move leaves the source empty
     EXPECT_EQ(intOf(moved, "a"), 9);
 
     DataBunch target{{"old", ZEL::ZELAny_24_8(0)}};

@@ -1,10 +1,12 @@
 #include "Utilities/runtime/LocalStr.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/appframe/pluginsupport/helpers/MessageHelper.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "tests/support/FakeFrameworkAccess.h"
 #include "tests/support/FakePlugin.h"
@@ -139,6 +141,74 @@ TEST_F(LocalStrTest, FormatReplacesAKeptTextAndIsKeptItself) {
     EXPECT_EQ(table->argumentCounts(), (std::vector<std::size_t>{0, 2}));
 }
 
+TEST_F(LocalStrTest, ANumberWithoutTableEntryFallsBackToTheDefaultNotToAKey) {
+    table->setText("", u("by empty key"));
+    initialize();
+    LocalStr numbered(404, "default");
+    EXPECT_EQ(numbered.getUStr(), u("default"));
+    EXPECT_EQ(table->numberRequests(), std::vector<std::int32_t>{404});
+    EXPECT_TRUE(table->keyRequests().empty());
+}
+
+TEST_F(LocalStrTest, AnInitializeThatFindsNoExecutiveKeepsTheHandlesItHad) {
+    struct Case {
+        const char* name;
+        bool served;  // false: the executive is gone; true: served under a failure code
+    };
+    const Case cases[] = {{"executive gone", false}, {"lookup fails with a handle", true}};
+    auto& other = make<dromla::testing::FakeFrameworkAccess>("other executive");
+    table->setText("UITEXT_Info", u("Information"));
+    initialize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.served) {
+            installService("orvo.kelda.appfw.AppExecutive", other);
+            provider().setResultCode("orvo.kelda.appfw.AppExecutive",
+                                     ZEL::ZELResult_24_8::kGenericFailure);
+        } else {
+            provider().removeService("orvo.kelda.appfw.AppExecutive");
+        }
+        const std::size_t pluginQuestions = framework->pluginRequests().size();
+        initialize();
+        // The previous framework access is asked again for the plug-in record.
+        EXPECT_EQ(framework->pluginRequests().size(), pluginQuestions + 1);
+        EXPECT_EQ(framework->refCount(), 1);
+        EXPECT_EQ(plugin->refCount(), 1);
+        EXPECT_EQ(table->refCount(), 1);
+        EXPECT_EQ(LocalStr(std::string("UITEXT_Info"), "Info").getUStr(), u("Information"));
+        EXPECT_TRUE(other.pluginRequests().empty());
+        EXPECT_EQ(other.refCount(), 0);
+    }
+}
+
+TEST_F(LocalStrTest, ANullProviderAfterwardsReleasesTheProviderButKeepsTheTable) {
+    table->setText("UITEXT_Info", u("Information"));
+    const int libraryReferences = provider().refCount();  // the service lookup's own handles
+    initialize();
+    EXPECT_EQ(provider().refCount(), libraryReferences + 1);
+
+    auto none = nullProvider();
+    LocalStr::initialize(none);
+    EXPECT_EQ(provider().refCount(), libraryReferences);
+    EXPECT_EQ(LocalStr(std::string("UITEXT_Info"), "Info").getUStr(), u("Information"));
+    EXPECT_EQ(provider().requestCount("orvo.kelda.appfw.AppExecutive"), 1);
+}
+
+TEST_F(LocalStrTest, TheMessageHelperWithoutATableAnswersFailureAndLeavesTheText) {
+    orvo::kelda::appfw::MessageHelper helper;
+    const ZEL::ZELSequence<ZEL::ZELAny_24_8> args;
+    icu::UnicodeString byKey = u("untouched");
+    icu::UnicodeString byNumber = u("untouched");
+    const ZEL::ZELResult_24_8 keyed = helper.getMessage(std::string("UITEXT_Info"), args, byKey);
+    const ZEL::ZELResult_24_8 numbered = helper.getMessage(12, args, byNumber);
+    EXPECT_EQ(keyed.code, ZEL::ZELResult_24_8::kGenericFailure);
+    EXPECT_EQ(numbered.code, ZEL::ZELResult_24_8::kGenericFailure);
+    EXPECT_FALSE(keyed.hasData());
+    EXPECT_FALSE(numbered.hasData());
+    EXPECT_EQ(byKey, u("untouched"));
+    EXPECT_EQ(byNumber, u("untouched"));
+}
+
 TEST_F(LocalStrTest, AnApplicationExecutiveWithoutFrameworkAccessLeavesTheDefaults) {
     framework->refuseInterface<orvo::kelda::appfw::IFrameworkAccessInterface>(1);
     table->setText("UITEXT_Info", u("Information"));
@@ -159,7 +229,7 @@ TEST_F(LocalStrTest, MovingLeavesTheSourcesKeyAndDefaultEmpty) {
     LocalStr source(std::string("UITEXT_Missing"), "Fallback");
     LocalStr target(std::move(source));
     EXPECT_EQ(target.getUStr(), u("Fallback"));
-    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is specified
+    // NOLINTNEXTLINE(bugprone-use-after-move): a move promises the empty key and default
     EXPECT_TRUE(source.getUStr().isEmpty());
     EXPECT_EQ(table->keyRequests(), (std::vector<std::string>{"UITEXT_Missing", ""}));
 }

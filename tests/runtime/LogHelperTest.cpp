@@ -142,6 +142,24 @@ TEST_F(LogHelperTest, BufferGrowsOnlyWhenAMessageNeedsItAndNeverShrinks) {
     });
 }
 
+TEST_F(LogHelperTest, AFormatTheFormattingRejectsGivesAnEmptyMessage) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        TestLog::setClock(&fixedTime);
+        TestLog log;
+        log.logMessage(0, "%s", "earlier text");
+        // In the "C" locale a wide character beyond ASCII cannot be converted: formatting fails.
+        log.logMessage(2, "%ls", L"\u00e9t\u00e9");
+        TestLog::setClock(nullptr);
+        EXPECT_EQ(log.bufferSize(), 1024);
+
+        const std::vector<FakeHostLogger::Line> lines = logger.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].text, kFixedPrefix) << "no trace of the earlier message";
+        EXPECT_EQ(lines[1].level, 2);
+    });
+}
+
 TEST_F(LogHelperTest, ReleaseSwitchesTheLogOffForGoodAndLetsTheLoggerGo) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();

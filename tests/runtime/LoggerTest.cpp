@@ -153,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterRow{"BelowInt32", "-2147483649", false, false, false}),
     [](const ::testing::TestParamInfo<FilterRow>& info) { return info.param.name; });
 
+class LoggerRejectedFilterTest : public LoggerTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoggerRejectedFilterTest, RejectedFilterKeepsTheEarlierConfigurationWhole) {
+    expectInChildProcess([this] {
+        setLoggingEnvironment("0", "-console", "a", nullptr);
+        Logger::initialize();
+
+        // Each variable would change something if it were read after the rejected filter.
+        setLoggingEnvironment(GetParam(), "no console", "x", "true");
+        Logger::initialize();
+        EXPECT_TRUE(Logger::enableDebugLog()) << "the level stays 0";
+        EXPECT_TRUE(Logger::enableDebugLog("a"));
+        EXPECT_FALSE(Logger::enableDebugLog("x")) << "the scopes were not read";
+        const SinkOutput output = capture(nullptr, [] { Logger::write("still", 0); });
+        EXPECT_EQ(output.console, "still\n") << "args was not read";
+        EXPECT_TRUE(output.debugger.empty()) << "OutputDebugString was not read";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LoggerRejectedFilterTest,
+                         ::testing::Values("abc", "", "2147483648", "-2147483649"));
+
 TEST_F(LoggerTest, ConsoleSinkFollowsArgsAtEveryInitialize) {
     expectInChildProcess([] {
         const auto consoleShows = [](const char* args) {
@@ -246,6 +269,17 @@ TEST_F(LoggerTest, DebuggerSinkNeedsExactlyTrueAndStaysOn) {
         // Sinks that are on are never switched off again.
         EXPECT_EQ(debuggerLines("false"), (std::vector<std::string>{"note", "\n"}));
         EXPECT_EQ(debuggerLines(nullptr), (std::vector<std::string>{"note", "\n"}));
+    });
+}
+
+TEST_F(LoggerTest, DebuggerOutputWithoutAnObserverGoesToStandardError) {
+    expectInChildProcess([] {
+        setLoggingEnvironment("0", nullptr, nullptr, "true");
+        Logger::initialize();
+        WinStandIn::setDebugOutputObserver({});
+        ::testing::internal::CaptureStderr();
+        Logger::write("to the debugger", 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "to the debugger\n");
     });
 }
 

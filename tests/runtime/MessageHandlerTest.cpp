@@ -204,11 +204,17 @@ TEST_F(MessageHandlerTest, APopUpWithoutAnExecutiveIsAFailureWithoutData) {
 }
 
 TEST_F(MessageHandlerTest, AnExecutiveOfAnotherKindRaisesTheCastError) {
+    provider().clearRequests();
     app->refuseInterface<orvo::kelda::appfw::ZELIAppExecutiveInterface>(1);
     EXPECT_ZEL_SYSTEM_EXCEPTION(
         MessageHandler::showPopMessage(u("Body"), Severity::Info, u(""), u(""), u("")), 2010000001,
         "Cast from interface ZEL.ZELIService to orvo.kelda.appfw.ZELIAppExecutive failed. Object "
         "does not implement the desired interface.");
+    // The texts come first, then the GUI executive, then the application executive.
+    EXPECT_EQ(table->keyRequests(), (std::vector<std::string>{"UITEXT_Info", "UITEXT_OK"}));
+    EXPECT_EQ(provider().requestedKeys(),
+              (std::vector<std::string>{"orvo.kelda.appfw.GuiExecutive",
+                                        "orvo.kelda.appfw.AppExecutive"}));
 
     gui->refuseInterface<orvo::kelda::appfw::ZELIGuiExecutiveInterface>(1);
     EXPECT_ZEL_SYSTEM_EXCEPTION(

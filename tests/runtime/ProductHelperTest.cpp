@@ -77,9 +77,17 @@ INSTANTIATE_TEST_SUITE_P(Titles, ProductTitleTest,
                              return info.param.name;
                          });
 
-TEST(ProductTitleWithoutHostTest, NoFrameworkAccessOrNoProductInformationIsNoProduct) {
+class ProductTitleWithoutHostTest : public HostFixture {};
+
+TEST_F(ProductTitleWithoutHostTest, NoFrameworkAccessOrNoProductInformationIsNoProduct) {
     EXPECT_FALSE(helper().isKeldaProduct());
     EXPECT_FALSE(helper().isPWTProduct());
+
+    auto& access = make<FakeFrameworkAccess>();  // hands out no product information
+    install(Corvelle::frameworkAccess_, access);
+    EXPECT_FALSE(helper().isKeldaProduct());
+    EXPECT_FALSE(helper().isPWTProduct());
+    EXPECT_EQ(access.refCount(), 1) << "only the service cache's reference";
 }
 
 class ProductHelperTest : public HostFixture {
@@ -156,6 +164,12 @@ TEST_F(ProductHelperTest, ProductNameIsFalseWhenAnyStepOfTheChainFails) {
     EXPECT_EQ(project->infoRequests(), 1) << "only the first case reached the project";
 }
 
+TEST_F(ProductHelperTest, ProjectInformationWithAFailedAnswerIsNotTrusted) {
+    project->setResultCode(2147483647, true);  // reports trouble, fills the record all the same
+    EXPECT_FALSE(helper().isProductName(u"Kelda Modeler"));
+    EXPECT_EQ(project->infoRequests(), 1);
+}
+
 TEST_F(ProductHelperTest, EntityOfTheDesignPartHasItsId) {
     EXPECT_TRUE(helper().isDesignPart(entityHandle()));
     EXPECT_EQ(entityPart->idRequests(), 1);
@@ -208,6 +222,14 @@ TEST_F(ProductHelperTest, IdsThatCannotBeReadNeverMatch) {
     EXPECT_FALSE(helper().isDesignPart(entityHandle())) << "neither id could be read";
     entityPart->setResultCode(0);
     EXPECT_FALSE(helper().isDesignPart(entityHandle())) << "the design part's id is unknown";
+
+    // Ids handed over with a failed answer are not trusted, even when they are equal.
+    entityPart->setResultCode(2147483647, true);
+    designPart->setResultCode(2147483647, true);
+    EXPECT_FALSE(helper().isDesignPart(entityHandle())) << "both ids came with a failure";
+    entityPart->setResultCode(0);
+    designPart->setResultCode(0);
+    EXPECT_TRUE(helper().isDesignPart(entityHandle())) << "the same ids, read without trouble";
 }
 
 TEST_F(ProductHelperTest, ModelWithoutDesignPartMatchesNoEntity) {

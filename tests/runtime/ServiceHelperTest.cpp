@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "ZEL/PersistenceFW/CAEData/IModelInterface.h"
 #include "ZEL/ZELSystemException_24.h"
+#include "framework/zel/UndoRedoFWException.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntRefContainerFactoryInterface.h"
 #include "orvo/kelda/appfw/ZELITransactionBrokerFactoryInterface.h"
@@ -148,12 +150,38 @@ TEST_F(ServiceHelperTest, ReleaseServicesEmptiesTheCacheButKeepsTheProvider) {
 }
 
 TEST_F(ServiceHelperTest, AFrameworkExceptionDuringLookupGivesNullAndIsNotCached) {
-    provider().throwOnLookup("orvo.kelda.appfw.PluginMgr", [] {
-        throw ZEL::ZELSystemException_24(2010000099, "host lookup failed", false);
-    });
-    EXPECT_TRUE(ServiceHelper::getPluginMgrService().isNull());
-    EXPECT_TRUE(ServiceHelper::getPluginMgrService().isNull());
-    EXPECT_EQ(provider().requestCount("orvo.kelda.appfw.PluginMgr"), 2);
+    const std::pair<const char*, std::function<void()>> throwers[] = {
+        {"system exception",
+         [] { throw ZEL::ZELSystemException_24(2010000099, "host lookup failed", false); }},
+        {"exception of a registered user type",
+         [] {
+             orvo::kelda::appfw::UndoRedoFWException error;
+             error.setText("undo stack is busy");
+             throw error;
+         }},
+    };
+    for (const auto& thrower : throwers) {
+        SCOPED_TRACE(thrower.first);
+        provider().clearRequests();
+        provider().throwOnLookup("orvo.kelda.appfw.PluginMgr", thrower.second);
+        EXPECT_TRUE(ServiceHelper::getPluginMgrService().isNull());
+        EXPECT_TRUE(ServiceHelper::getPluginMgrService().isNull());
+        EXPECT_EQ(provider().requestCount("orvo.kelda.appfw.PluginMgr"), 2);
+    }
+}
+
+TEST_F(ServiceHelperTest, OnlyAHandleComingBackCountsNotTheHostsResultCode) {
+    PlainService& units = make<PlainService>("units");
+    installService("orvo.kelda.appfw.Units", units);
+    provider().setResultCode("orvo.kelda.appfw.Units", ZEL::ZELResult_24_8::kGenericFailure);
+    EXPECT_EQ(ServiceHelper::getAppFWUnitsService().ptr, units.asService());
+    EXPECT_EQ(ServiceHelper::getAppFWUnitsService().ptr, units.asService());
+    EXPECT_EQ(provider().requestCount("orvo.kelda.appfw.Units"), 1);
+
+    provider().setResultCode("ZEL.Util.Units", 0);  // success, but no handle
+    EXPECT_TRUE(ServiceHelper::getUtilUnitsService().isNull());
+    EXPECT_TRUE(ServiceHelper::getUtilUnitsService().isNull());
+    EXPECT_EQ(provider().requestCount("ZEL.Util.Units"), 2);
 }
 
 TEST_F(ServiceHelperTest, AnyOtherExceptionDuringLookupPassesToTheCaller) {
@@ -208,6 +236,40 @@ TEST_F(ServiceHelperTest, CopiesShareTheCachedHandlesAndTheProvider) {
     }
     EXPECT_EQ(units.refCount(), 1);
     EXPECT_EQ(provider().refCount(), providerRefs);
+}
+
+// Records the order in which the fakes get their references back.
+template <class Base>
+class ReleaseLogged : public Base {
+public:
+    using Base::Base;
+    void release(ZEL::ZELIServiceDisposer** disposer) override {
+        if (log != nullptr) log->push_back(this->getName());
+        Base::release(disposer);
+    }
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(ServiceHelperTest, ADestroyedHelperReleasesTheProviderBeforeTheCachedServices) {
+    auto& loggedProvider = make<ReleaseLogged<dromla::testing::FakeServiceProvider>>("provider");
+    auto& loggedAccess = make<dromla::testing::FakeServiceAccess>(&loggedProvider);
+    auto& units = make<ReleaseLogged<PlainService>>("units");
+    auto& solver = make<ReleaseLogged<PlainService>>("solver");
+    loggedProvider.setService("ZEL.Util.Units", units);
+    loggedProvider.setService("orvo.kelda.plugin.motion.SolverService", solver);
+    ServiceHelper::setZELServiceAccess(&loggedAccess);
+    ServiceHelper::getUtilUnitsService();
+    ServiceHelper::getSolverService();
+
+    std::vector<std::string> releases;
+    loggedProvider.log = units.log = solver.log = &releases;
+    { ServiceHelper copy(ServiceHelper::m_instance); }
+    loggedProvider.log = units.log = solver.log = nullptr;
+
+    ASSERT_EQ(releases.size(), 3u);
+    EXPECT_EQ(releases[0], "provider");
+    std::sort(releases.begin() + 1, releases.end());
+    EXPECT_EQ(releases, (std::vector<std::string>{"provider", "solver", "units"}));
 }
 
 TEST_F(ServiceHelperTest, TrashBinComesFromTheCachedFactoryAndIsNotCachedItself) {

@@ -33,6 +33,11 @@ void FakeEventManager::onSubscribe(std::function<void()> hook) {
     m_onSubscribe = std::move(hook);
 }
 
+void FakeEventManager::onUnsubscribe(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onUnsubscribe = std::move(hook);
+}
+
 std::int64_t FakeEventManager::domainId(const std::string& name) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto known = m_domains.find(name);
@@ -127,6 +132,12 @@ void FakeEventManager::addChannelListener(ZEL::ZELResult_24_8& result, std::int6
 void FakeEventManager::removeListener(ZEL::ZELResult_24_8& result, std::int64_t id,
                                       const ListenerHandle& listener) {
     record("removeListener", "", id, listener.get());
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        hook = m_onUnsubscribe;
+    }
+    if (hook) hook();
     std::vector<Subscription> removed;
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {

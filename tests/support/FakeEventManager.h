@@ -46,6 +46,9 @@ public:
     // Runs inside every addListener and addChannelListener, after the subscription is kept and
     // outside the fake's lock (null: nothing).
     void onSubscribe(std::function<void()> hook);
+    // Runs inside every removeListener, before the subscription is ended and outside the fake's
+    // lock (null: nothing); a hook that throws leaves the subscription in place.
+    void onUnsubscribe(std::function<void()> hook);
 
     // The id of a known domain, 0 for a name the host does not know.
     std::int64_t domainId(const std::string& name) const;
@@ -104,6 +107,7 @@ private:
     std::vector<Call> m_calls;
     std::map<std::string, std::pair<std::int32_t, std::string>> m_answers;
     std::function<void()> m_onSubscribe;
+    std::function<void()> m_onUnsubscribe;
 };
 
 }  // namespace testing

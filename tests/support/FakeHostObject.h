@@ -102,11 +102,16 @@ public:
 
     // Every cast is refused with rc (0 restores the normal answers).
     void refuseCasts(std::int32_t rc) noexcept { m_refuseAll = rc; }
-    // Casts to that interface are refused with rc.
+    // Casts to that interface are refused with rc (0 restores the normal answer for it).
     template <class I>
     void refuseInterface(std::int32_t rc) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_refusals[{I::interfaceTypeId()->idFirst, I::interfaceTypeId()->idSecond}] = rc;
+        const std::pair<std::uint64_t, std::uint64_t> id{I::interfaceTypeId()->idFirst,
+                                                         I::interfaceTypeId()->idSecond};
+        if (rc == 0)
+            m_refusals.erase(id);
+        else
+            m_refusals[id] = rc;
     }
     // Release hands back this object's disposer.
     void handBackDisposer(bool on) noexcept { m_handBackDisposer = on; }

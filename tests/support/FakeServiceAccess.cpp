@@ -1,5 +1,7 @@
 #include "tests/support/FakeServiceAccess.h"
 
+#include "tests/support/HandOut.h"
+
 namespace dromla {
 namespace testing {
 
@@ -46,10 +48,7 @@ ZEL::ZELIService FakeServiceAccess::getService(ZEL::ZELResult_24_8& result,
         if (found != m_services.end()) object = found->second;
     }
     ZEL::ZELIService service;
-    if (object != nullptr) {
-        object->addRef();
-        service.ptr = object;
-    }
+    handOut(service, object);
     result.code = object != nullptr ? 0 : ZEL::ZELResult_24_8::kGenericFailure;
     return service;
 }

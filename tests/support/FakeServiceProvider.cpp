@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tests/support/HandOut.h"
+
 namespace dromla {
 namespace testing {
 
@@ -22,6 +24,11 @@ void FakeServiceProvider::removeService(const std::string& key) {
 void FakeServiceProvider::throwOnLookup(const std::string& key, std::function<void()> thrower) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_throwers[key] = std::move(thrower);
+}
+
+void FakeServiceProvider::setResultCode(const std::string& key, std::int32_t code) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_codes[key] = code;
 }
 
 std::vector<std::string> FakeServiceProvider::requestedKeys() const {
@@ -49,6 +56,8 @@ void FakeServiceProvider::getService(ZEL::ZELResult_24_8& result, std::string se
                                      std::string qualifier, ZEL::ZELIService& service) {
     std::function<void()> thrower;
     ZEL::ZELIServiceInterface* object = nullptr;
+    bool ownCode = false;
+    std::int32_t code = 0;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_keys.push_back(serviceName);
@@ -57,14 +66,14 @@ void FakeServiceProvider::getService(ZEL::ZELResult_24_8& result, std::string se
         if (throwing != m_throwers.end()) thrower = throwing->second;
         auto found = m_services.find(serviceName);
         if (found != m_services.end()) object = found->second;
+        auto answer = m_codes.find(serviceName);
+        ownCode = answer != m_codes.end();
+        if (ownCode) code = answer->second;
     }
     if (thrower) thrower();
-    service.reset();
-    if (object != nullptr) {
-        object->addRef();
-        service.ptr = object;
-    }
-    result.code = object != nullptr ? 0 : ZEL::ZELResult_24_8::kGenericFailure;
+    handOut(service, object);
+    if (!ownCode) code = object != nullptr ? 0 : ZEL::ZELResult_24_8::kGenericFailure;
+    result.code = code;
 }
 
 }  // namespace testing

@@ -1,6 +1,7 @@
 // A fake host service provider: services installed by key, every lookup recorded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
     void removeService(const std::string& key);
     // Lookups of `key` run `thrower` (which is expected to throw) instead of answering.
     void throwOnLookup(const std::string& key, std::function<void()> thrower);
+    // Lookups of `key` answer `code` instead of the usual one (whether a handle comes back
+    // stays as installed).
+    void setResultCode(const std::string& key, std::int32_t code);
 
     // Every key asked for, in order.
     std::vector<std::string> requestedKeys() const;
@@ -49,6 +53,7 @@ private:
     mutable std::mutex m_lock;
     std::map<std::string, ZEL::ZELIServiceInterface*> m_services;
     std::map<std::string, std::function<void()>> m_throwers;
+    std::map<std::string, std::int32_t> m_codes;
     std::vector<std::string> m_keys;
     std::vector<std::string> m_qualifiers;
 };

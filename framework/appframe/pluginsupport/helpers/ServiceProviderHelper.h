@@ -26,6 +26,8 @@ public:
     // access object is borrowed, never released.
     static ZEL::ZELResult_24_8 setServiceAccess(ZEL::Framework::ZELIServiceAccess* access);
 
+    // The provider every lookup goes to: one reference of its own, null until an access object
+    // with a provider is installed, released at unload.
     static ZEL::ZELSmartPointer<ZEL::Framework::ZELIServiceProviderInterface> m_zelServiceProvider;
 };
 

@@ -20,6 +20,7 @@ class IPluginInterface : public ZEL::ZELIServiceInterface {
 public:
     ZEL_INTERFACE_TYPE(ZEL::InterfaceIds::orvo_kelda_appfw_IPlugin)
 
+    // The number the host gave the plug-in (a plain value, no reference involved).
     virtual std::int32_t getPluginNumber() = 0;
     // Fills `table` with the plug-in's text translation table (null when it has none).
     virtual void getTextTranslationTable(
