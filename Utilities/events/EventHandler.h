@@ -1,5 +1,4 @@
-// The process-wide dispatcher between host events and the plug-in's event handlers, and the
-// ids of the host event domains it works with.
+// The process-wide dispatcher of host events to the plug-in's handlers, and host domain ids.
 #pragma once
 
 #include <cstdint>

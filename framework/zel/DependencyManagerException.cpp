@@ -3,9 +3,11 @@
 namespace ZEL {
 namespace EOM {
 
-DependencyManagerException::DependencyManagerException(bool heap) noexcept : FrameworkUserException(heap) {}
+DependencyManagerException::DependencyManagerException(bool heap) noexcept
+    : FrameworkUserException(heap) {}
 
-DependencyManagerException::DependencyManagerException(const DependencyManagerException& other) = default;
+DependencyManagerException::DependencyManagerException(const DependencyManagerException& other) =
+    default;
 
 DependencyManagerException::~DependencyManagerException() = default;
 

@@ -9,15 +9,17 @@
 namespace ZEL {
 namespace EOM {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
-class DROMLA_API DependencyManagerException : public ZEL::detail::FrameworkUserException<DependencyManagerException> {
+// Raised by host modules; the library only registers its creator. A copy has its own `number`.
+class DROMLA_API DependencyManagerException
+    : public ZEL::detail::FrameworkUserException<DependencyManagerException> {
 public:
     static constexpr const char* kTypeName = "ZEL.EOM.DependencyManagerException";
 
     // `heap` is true only for objects made by the creator.
     explicit DependencyManagerException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `number`.
     DependencyManagerException(const DependencyManagerException& other);
+    // Destroys `number`, then the base.
     ~DependencyManagerException() override;
 
     // Copies the base data, then `number`, from other (a DependencyManagerException).

@@ -29,7 +29,8 @@ inline ZEL::ZELTypeCode_24_8 entityReferenceTypeCode() {
 }
 
 // Writes the reference as a record: its type code, the container's pointer, then w1, w2, w3.
-inline void writeEntityReference(ZEL::ZELMarshaller_24_8& stream, const EntityReference& reference) {
+inline void writeEntityReference(ZEL::ZELMarshaller_24_8& stream,
+                                 const EntityReference& reference) {
     stream.writeTypeCode(entityReferenceTypeCode());
     stream.writeInterface(reference.container.ptr);
     stream.writeUInt32(reference.w1);
@@ -38,7 +39,8 @@ inline void writeEntityReference(ZEL::ZELMarshaller_24_8& stream, const EntityRe
 }
 
 // Reads a reference written by `writeEntityReference`; the container gets a reference of its own.
-inline EntityReference readEntityReference(ZEL::ZELMarshaller_24_8& stream, unsigned char*& cursor) {
+inline EntityReference readEntityReference(ZEL::ZELMarshaller_24_8& stream,
+                                           unsigned char*& cursor) {
     EntityReference reference;
     reference.container.ptr = stream.readInterface(cursor);
     if (reference.container.ptr != nullptr) reference.container.ptr->addRef();

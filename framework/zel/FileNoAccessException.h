@@ -10,15 +10,17 @@ namespace ZEL {
 namespace Util {
 namespace SystemUtils {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
-class DROMLA_API FileNoAccessException : public ZEL::detail::FrameworkUserException<FileNoAccessException> {
+// Raised by host modules; the library only registers its creator. A copy has its own `text`.
+class DROMLA_API FileNoAccessException
+    : public ZEL::detail::FrameworkUserException<FileNoAccessException> {
 public:
     static constexpr const char* kTypeName = "ZEL.Util.SystemUtils.FileNoAccessException";
 
     // `heap` is true only for objects made by the creator.
     explicit FileNoAccessException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `text`.
     FileNoAccessException(const FileNoAccessException& other);
+    // Destroys `text`, then the base.
     ~FileNoAccessException() override;
 
     // Copies the base data, then `text`, from other (a FileNoAccessException).

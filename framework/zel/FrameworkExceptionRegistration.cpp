@@ -20,13 +20,16 @@ struct CreatorRegistration {
 
 constexpr CreatorRegistration kRegistrations[] = {
     {EOM::DependencyManagerException::kTypeName, &EOM::DependencyManagerException::create},
-    {Util::SystemUtils::FileNoAccessException::kTypeName, &Util::SystemUtils::FileNoAccessException::create},
+    {Util::SystemUtils::FileNoAccessException::kTypeName,
+     &Util::SystemUtils::FileNoAccessException::create},
     {Util::SystemUtils::IncompatiblePathsException::kTypeName,
      &Util::SystemUtils::IncompatiblePathsException::create},
-    {Framework::Reflection::TypeCodeException::kTypeName, &Framework::Reflection::TypeCodeException::create},
+    {Framework::Reflection::TypeCodeException::kTypeName,
+     &Framework::Reflection::TypeCodeException::create},
     {Services::TypeRegistry::TypeRegistryException::kTypeName,
      &Services::TypeRegistry::TypeRegistryException::create},
-    {orvo::kelda::appfw::UndoRedoFWException::kTypeName, &orvo::kelda::appfw::UndoRedoFWException::create},
+    {orvo::kelda::appfw::UndoRedoFWException::kTypeName,
+     &orvo::kelda::appfw::UndoRedoFWException::create},
 };
 
 // Registration at load, matching unregistration (newest first) at unload.

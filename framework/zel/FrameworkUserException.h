@@ -18,7 +18,9 @@ public:
     using ZELUserException_24::ZELUserException_24;
 
     // Asks the kernel for the code of the dotted type name.
-    ZELTypeCode_24_8 getTypeCode() const override { return getCachedTypeCode_24_8(T::kTypeName, false); }
+    ZELTypeCode_24_8 getTypeCode() const override {
+        return getCachedTypeCode_24_8(T::kTypeName, false);
+    }
 
     // A new heap copy, owned by the caller; its data is copied from this one.
     ZELException_24* clone() const override {

@@ -4,9 +4,11 @@ namespace ZEL {
 namespace Util {
 namespace SystemUtils {
 
-IncompatiblePathsException::IncompatiblePathsException(bool heap) noexcept : FrameworkUserException(heap) {}
+IncompatiblePathsException::IncompatiblePathsException(bool heap) noexcept
+    : FrameworkUserException(heap) {}
 
-IncompatiblePathsException::IncompatiblePathsException(const IncompatiblePathsException& other) = default;
+IncompatiblePathsException::IncompatiblePathsException(const IncompatiblePathsException& other) =
+    default;
 
 IncompatiblePathsException::~IncompatiblePathsException() = default;
 

@@ -10,15 +10,17 @@ namespace ZEL {
 namespace Util {
 namespace SystemUtils {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
-class DROMLA_API IncompatiblePathsException : public ZEL::detail::FrameworkUserException<IncompatiblePathsException> {
+// Raised by host modules; the library only registers its creator. A copy has its own `text`.
+class DROMLA_API IncompatiblePathsException
+    : public ZEL::detail::FrameworkUserException<IncompatiblePathsException> {
 public:
     static constexpr const char* kTypeName = "ZEL.Util.SystemUtils.IncompatiblePathsException";
 
     // `heap` is true only for objects made by the creator.
     explicit IncompatiblePathsException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `text`.
     IncompatiblePathsException(const IncompatiblePathsException& other);
+    // Destroys `text`, then the base.
     ~IncompatiblePathsException() override;
 
     // Copies the base data, then `text`, from other (a IncompatiblePathsException).

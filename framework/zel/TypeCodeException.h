@@ -10,15 +10,16 @@ namespace ZEL {
 namespace Framework {
 namespace Reflection {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
+// Raised by host modules; the library only registers its creator. A copy has its own `text`.
 class DROMLA_API TypeCodeException : public ZEL::detail::FrameworkUserException<TypeCodeException> {
 public:
     static constexpr const char* kTypeName = "ZEL.Framework.Reflection.TypeCodeException";
 
     // `heap` is true only for objects made by the creator.
     explicit TypeCodeException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `text`.
     TypeCodeException(const TypeCodeException& other);
+    // Destroys `text`, then the base.
     ~TypeCodeException() override;
 
     // Copies the base data, then `text`, from other (a TypeCodeException).

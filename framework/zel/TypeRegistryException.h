@@ -10,15 +10,18 @@ namespace ZEL {
 namespace Services {
 namespace TypeRegistry {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
-class DROMLA_API TypeRegistryException : public ZEL::detail::FrameworkUserException<TypeRegistryException> {
+// Raised by host modules; the library only registers its creator. A copy shares the result's
+// data (one more data reference); destruction drops it.
+class DROMLA_API TypeRegistryException
+    : public ZEL::detail::FrameworkUserException<TypeRegistryException> {
 public:
     static constexpr const char* kTypeName = "ZEL.Services.TypeRegistry.TypeRegistryException";
 
     // `heap` is true only for objects made by the creator.
     explicit TypeRegistryException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `result`.
     TypeRegistryException(const TypeRegistryException& other);
+    // Destroys `result`, then the base.
     ~TypeRegistryException() override;
 
     // Copies the base data, then `result`, from other (a TypeRegistryException).

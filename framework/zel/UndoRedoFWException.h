@@ -10,15 +10,18 @@ namespace orvo {
 namespace kelda {
 namespace appfw {
 
-// Raised by host modules; the library only registers its creator. Copies share nothing but a
-// result's data.
-class DROMLA_API UndoRedoFWException : public ZEL::detail::FrameworkUserException<UndoRedoFWException> {
+// Raised by host modules; the library only registers its creator. A copy shares the result's
+// data (one more data reference); destruction drops it.
+class DROMLA_API UndoRedoFWException
+    : public ZEL::detail::FrameworkUserException<UndoRedoFWException> {
 public:
     static constexpr const char* kTypeName = "orvo.kelda.appfw.UndoRedoFWException";
 
     // `heap` is true only for objects made by the creator.
     explicit UndoRedoFWException(bool heap = false) noexcept;
+    // Copies the base (never a heap object), then `result`.
     UndoRedoFWException(const UndoRedoFWException& other);
+    // Destroys `result`, then the base.
     ~UndoRedoFWException() override;
 
     // Copies the base data, then `result`, from other (a UndoRedoFWException).

@@ -38,8 +38,8 @@ inline const ZELInterfaceTypeId* makeInterfaceTypeId(const ZELInterfaceIdEntry& 
 
 // Declares the record getter of a host interface class. The record is made on the first call
 // (thread-safe static initialisation) and every later call returns the same one.
-#define ZEL_INTERFACE_TYPE(entry)                                                        \
-    static const ::ZELInterfaceTypeId* interfaceTypeId() {                               \
+#define ZEL_INTERFACE_TYPE(entry)                                                            \
+    static const ::ZELInterfaceTypeId* interfaceTypeId() {                                   \
         static const ::ZELInterfaceTypeId* const record = ::ZEL::makeInterfaceTypeId(entry); \
-        return record;                                                                   \
+        return record;                                                                       \
     }

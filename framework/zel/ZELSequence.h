@@ -60,6 +60,7 @@ public:
     ZELSequence() noexcept : m_block(detail::sharedEmptySeqBlock()) {
         m_block->refCount.fetch_add(1, std::memory_order_relaxed);
     }
+    // A block of its own holding copies of the values (their own references).
     ZELSequence(std::initializer_list<T> values) : ZELSequence() {
         reserve(values.size());
         for (const T& value : values) push_back(value);
@@ -70,11 +71,13 @@ public:
     }
     // Takes other's block; other is left with none (and reads as empty).
     ZELSequence(ZELSequence&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    // Shares other's block and drops one reference to the old one (self-assignment is harmless).
     ZELSequence& operator=(const ZELSequence& other) noexcept {
         ZELSequence copy(other);
         swap(copy);
         return *this;
     }
+    // Takes other's block (other is left with none) and drops one reference to the old one.
     ZELSequence& operator=(ZELSequence&& other) noexcept {
         ZELSequence taken(std::move(other));
         swap(taken);
@@ -83,32 +86,41 @@ public:
     // Drops the block reference; the last one destroys the elements and frees the block.
     ~ZELSequence() { drop(m_block); }
 
+    // Exchanges the blocks; no count changes.
     void swap(ZELSequence& other) noexcept { std::swap(m_block, other.m_block); }
 
+    // Reads neither copy nor change the count.
     std::size_t size() const noexcept { return static_cast<std::size_t>(end() - begin()); }
     bool empty() const noexcept { return size() == 0; }
-    const T* begin() const noexcept { return m_block ? static_cast<const T*>(m_block->begin) : nullptr; }
-    const T* end() const noexcept { return m_block ? static_cast<const T*>(m_block->end) : nullptr; }
+    const T* begin() const noexcept {
+        return m_block ? static_cast<const T*>(m_block->begin) : nullptr;
+    }
+    const T* end() const noexcept {
+        return m_block ? static_cast<const T*>(m_block->end) : nullptr;
+    }
     const T& operator[](std::size_t index) const noexcept { return begin()[index]; }
-    // Detaches first: the element may then be changed without touching the copies.
+    // Detaches first (see `detach`): the element may then be changed without touching copies.
     T& at(std::size_t index) {
-        detach();
+        prepareWrite();
         return first()[index];
     }
 
+    // Appends a copy (with its own references) after detaching; throws when storage fails.
     void push_back(const T& value) {
         T copy(value);
         push_back(std::move(copy));
     }
+    // Appends the value, taking its references, after detaching.
     void push_back(T&& value) {
-        detach();
+        prepareWrite();
         if (last() == capacityEnd()) grow(size() == 0 ? 4 : 2 * size());
         new (last()) T(std::move(value));
         setEnd(last() + 1);
     }
-    // New elements are value-initialised.
+    // Detaches, then destroys elements past count (releasing what they hold) or appends
+    // value-initialised ones.
     void resize(std::size_t count) {
-        detach();
+        prepareWrite();
         if (count > capacity()) grow(count);
         while (size() > count) {
             setEnd(last() - 1);
@@ -119,14 +131,16 @@ public:
             setEnd(last() + 1);
         }
     }
+    // Detaches and makes room for count elements; the elements keep their references.
     void reserve(std::size_t count) {
-        detach();
+        prepareWrite();
         if (count > capacity()) grow(count);
     }
+    // Detaches and destroys every element (releasing what they hold).
     void clear() { resize(0); }
-    // Removes the element at index.
+    // Detaches and removes the element at index (releasing what it holds).
     void erase(std::size_t index) {
-        detach();
+        prepareWrite();
         T* position = first() + index;
         std::move(position + 1, last(), position);
         setEnd(last() - 1);
@@ -134,14 +148,11 @@ public:
     }
 
     // Gives the sequence a block of its own when it shares one: the elements are copied into
-    // storage of exactly their number (element copies add their own references).
+    // storage of exactly their number (element copies add their own references), then the old
+    // block loses one reference. An unshared block, or none (moved from), is left as it is.
+    // Throws when storage or an element copy fails; the sequence is then unchanged.
     void detach() {
-        if (m_block == nullptr) {
-            m_block = detail::newSeqBlock();
-            m_block->refCount.store(1, std::memory_order_relaxed);
-            return;
-        }
-        if (m_block->refCount.load(std::memory_order_acquire) <= 1) return;
+        if (m_block == nullptr || m_block->refCount.load(std::memory_order_acquire) <= 1) return;
         detail::ZELSeqBlock* fresh = copyBlock(*m_block, size());
         detail::ZELSeqBlock* old = std::exchange(m_block, fresh);
         drop(old);
@@ -151,10 +162,22 @@ public:
     std::int32_t useCount() const noexcept {
         return m_block ? m_block->refCount.load(std::memory_order_relaxed) : 0;
     }
-    bool sharesBlockWith(const ZELSequence& other) const noexcept { return m_block == other.m_block; }
+    bool sharesBlockWith(const ZELSequence& other) const noexcept {
+        return m_block == other.m_block;
+    }
     const void* blockIdentity() const noexcept { return m_block; }
 
 private:
+    // Every write starts here: a moved-from sequence gets a fresh block, a shared one detaches.
+    void prepareWrite() {
+        if (m_block != nullptr) {
+            detach();
+            return;
+        }
+        m_block = detail::newSeqBlock();
+        m_block->refCount.store(1, std::memory_order_relaxed);
+    }
+
     T* first() noexcept { return static_cast<T*>(m_block->begin); }
     T* last() noexcept { return static_cast<T*>(m_block->end); }
     T* capacityEnd() noexcept { return static_cast<T*>(m_block->capacityEnd); }
@@ -203,12 +226,14 @@ private:
     }
 
     static void drop(detail::ZELSeqBlock* block) noexcept {
-        if (block == nullptr || block->refCount.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        if (block == nullptr || block->refCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
         T* from = static_cast<T*>(block->begin);
         T* to = static_cast<T*>(block->end);
         for (T* element = from; element != to; ++element) element->~T();
         if (from != nullptr)
-            std::allocator<T>().deallocate(from, static_cast<std::size_t>(static_cast<T*>(block->capacityEnd) - from));
+            std::allocator<T>().deallocate(
+                from, static_cast<std::size_t>(static_cast<T*>(block->capacityEnd) - from));
         block->refCount.~atomic();
         Sequence::freeSeqData_24_8(block);
     }

@@ -30,23 +30,19 @@ inline void releaseHandle(ZELIServiceInterface*& object, const ZELInterfaceTypeI
 
 // The text ending of a refused cast with code rc.
 inline std::string castRefusalEnding(std::int32_t rc) {
-    switch (rc) {
-    case 1: return " failed. Object does not implement the desired interface.";
-    case 2: return " failed. The typecode for the interface could not be loaded";
-    case 3: return " failed. Cannot allocate a version 1 proxy.";
-    case 4: return " failed. Cannot allocate a version 2 proxy.";
-    default: break;
-    }
-    const char* bridge = nullptr;
-    switch (rc / 10000) {  // truncates toward zero: negative codes take the last row
-    case 1: bridge = "CORBA"; break;
-    case 2: bridge = "C++"; break;
-    case 3: bridge = "Java"; break;
-    case 4: bridge = ".NET"; break;
-    case 5: bridge = "Python"; break;
-    default: return " failed (error=" + std::to_string(rc) + ")";
-    }
-    return std::string(" failed. Internal ") + bridge + " bridge error=" + std::to_string(rc);
+    static const char* const kEndings[] = {
+        " failed. Object does not implement the desired interface.",
+        " failed. The typecode for the interface could not be loaded",
+        " failed. Cannot allocate a version 1 proxy.",
+        " failed. Cannot allocate a version 2 proxy.",
+    };
+    static const char* const kBridges[] = {"CORBA", "C++", "Java", ".NET", "Python"};
+    if (rc >= 1 && rc <= 4) return kEndings[rc - 1];
+    const std::int32_t bridge = rc / 10000;  // truncates toward zero: negative rc take the last row
+    if (bridge >= 1 && bridge <= 5)
+        return std::string(" failed. Internal ") + kBridges[bridge - 1] +
+               " bridge error=" + std::to_string(rc);
+    return " failed (error=" + std::to_string(rc) + ")";
 }
 
 // 2010000000 + rc in wrapping 32-bit arithmetic.
@@ -71,12 +67,14 @@ public:
     // A null handle with I's record.
     ZELSmartPointer() noexcept : ptr(nullptr), type(I::interfaceTypeId()) {}
     // Adds a reference; the copy takes I's own record, never the source's.
-    ZELSmartPointer(const ZELSmartPointer& other) noexcept : ptr(other.ptr), type(I::interfaceTypeId()) {
+    ZELSmartPointer(const ZELSmartPointer& other) noexcept
+        : ptr(other.ptr), type(I::interfaceTypeId()) {
         if (ptr != nullptr) ptr->addRef();
     }
     // Takes the source's reference (atomically emptying it); the source keeps its record.
     ZELSmartPointer(ZELSmartPointer&& other) noexcept
-        : ptr(__atomic_exchange_n(&other.ptr, nullptr, __ATOMIC_ACQ_REL)), type(I::interfaceTypeId()) {}
+        : ptr(__atomic_exchange_n(&other.ptr, nullptr, __ATOMIC_ACQ_REL)),
+          type(I::interfaceTypeId()) {}
     // A ZELIService from a handle of any interface: adds a reference, makes no cast.
     template <class J, class Self = I,
               class = std::enable_if_t<std::is_same<Self, ZELIServiceInterface>::value &&
@@ -143,16 +141,17 @@ public:
             return;
         }
         if (!throwOnFailure) return;
-        ZELSystemException_24 error(detail::castRefusalCode(rc),
-                                    "Cast from interface ZEL.ZELIService to " + type->key +
-                                        detail::castRefusalEnding(rc),
-                                    false);
+        ZELSystemException_24 error(
+            detail::castRefusalCode(rc),
+            "Cast from interface ZEL.ZELIService to " + type->key + detail::castRefusalEnding(rc),
+            false);
         error.throwit("ZELException");
     }
 
     // Releases the object (disposing a disposer it hands back); the record stays.
     void reset() noexcept { releaseObject(); }
 
+    // Access to the object without a reference of the caller's own; null for a null handle.
     I* operator->() const noexcept { return ptr; }
     I* get() const noexcept { return ptr; }
     bool isNull() const noexcept { return ptr == nullptr; }

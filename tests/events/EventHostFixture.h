@@ -1,5 +1,4 @@
-// The host of the event tests: a stand-in event manager in the service cache, the plug-in's
-// initializer service behind the host's service access, and a clean dispatcher afterwards.
+// The event tests' host: event manager, initializer service, and a clean dispatcher afterwards.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +19,8 @@
 namespace dromla {
 namespace testing {
 
+// A stand-in event manager in the service cache and the plug-in's initializer service behind the
+// host's service access; tear-down drops every registration and resets the default listener.
 class EventHostFixture : public HostFixture {
 protected:
     using EventHandler = orvo::kelda::plugin::dromla::EventHandler;

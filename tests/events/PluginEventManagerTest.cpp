@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Utilities/events/PluginEventManager.h"
+#include "framework/zel/ZELAnyValues.h"
 #include "tests/events/EventHostFixture.h"
 
 namespace dromla {
@@ -134,6 +135,11 @@ TEST_F(PluginEventManagerTest, OperationsPassTheirArgumentsAndModesToTheHost) {
         EXPECT_EQ(calls[0].eventTypes, expected.eventTypes);
         EXPECT_EQ(calls[0].eventId, expected.eventId);
         EXPECT_EQ(calls[0].listener, expected.withListener ? initializer : nullptr);
+        // Events carry a copy of the caller's data.
+        std::int32_t payload = 0;
+        const bool isEvent = expected.eventId != 0;
+        EXPECT_EQ(ZEL::readInt32Any(calls[0].data, payload), isEvent);
+        EXPECT_EQ(payload, isEvent ? 5 : 0);
     }
     manager->dropSubscriptions();
 }

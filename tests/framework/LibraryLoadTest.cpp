@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Utilities/runtime/DataBunch.h"
 #include "ZEL/StandIn/KernelProbe.h"
+#include "ZEL/ZELAny_24_8.h"
 #include "ZEL/ZELException_24.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -129,6 +132,43 @@ TEST(LibraryLoad, LoadingTwiceAfterUnloadRegistersAfresh) {
         EXPECT_EQ(dlopen(DROMLA_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
         for (const char* name : kTypeNames) EXPECT_EQ(registrationsOf(name), 0u) << name;
     }
+}
+
+// The type id of a whole parameter list; this program never asks the kernel for it itself.
+constexpr std::uint64_t kParametersFirst = 0x842f14211789310fULL;
+constexpr std::uint64_t kParametersSecond = 0x8a6ccefe5e88ae62ULL;
+
+TEST(LibraryLoad, TypeCodeCachesAreReleasedAtUnload) {
+    ASSERT_EQ(ZEL::StandIn::typeCodeReferences(kParametersFirst, kParametersSecond), 0u);
+    void* library = load(RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    EXPECT_EQ(ZEL::StandIn::typeCodeReferences(kParametersFirst, kParametersSecond), 0u)
+        << "a cache is empty until its first use";
+
+    // Reading a bag out of a variant compares its type code with the library's cached parameter
+    // list code, which fills that cache. The constructor and destructor are reached by their
+    // exported names, as this program does not link the library.
+    using AnyConstructor = void (*)(void*, const ZEL::ZELAny_24_8&);
+    using Destructor = void (*)(void*);
+    auto construct = reinterpret_cast<AnyConstructor>(
+        dlsym(library, "_ZN4orvo5kelda6plugin6dromla9DataBunchC1ERKN3ZEL11ZELAny_24_8E"));
+    auto destroy = reinterpret_cast<Destructor>(
+        dlsym(library, "_ZN4orvo5kelda6plugin6dromla9DataBunchD1Ev"));
+    ASSERT_NE(construct, nullptr) << dlerror();
+    ASSERT_NE(destroy, nullptr) << dlerror();
+    {
+        alignas(orvo::kelda::plugin::dromla::DataBunch) unsigned char
+            storage[sizeof(orvo::kelda::plugin::dromla::DataBunch)];
+        const ZEL::ZELAny_24_8 number(std::int32_t{7});
+        construct(storage, number);
+        destroy(storage);
+    }
+    EXPECT_EQ(ZEL::StandIn::typeCodeReferences(kParametersFirst, kParametersSecond), 1u)
+        << "the cache keeps one reference; users give their copies back";
+
+    ASSERT_EQ(unload(library), 0) << dlerror();
+    EXPECT_EQ(ZEL::StandIn::typeCodeReferences(kParametersFirst, kParametersSecond), 0u)
+        << "unloading released the cached code";
 }
 
 }  // namespace

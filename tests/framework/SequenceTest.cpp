@@ -128,7 +128,12 @@ TEST_F(SequenceTest, AssignmentAndMoveShareOrTakeTheBlock) {
     ZEL::ZELSequence<std::uint32_t> moved(std::move(assigned));
     EXPECT_EQ(source.useCount(), 2);
     EXPECT_TRUE(assigned.empty());  // NOLINT(bugprone-use-after-move): reads as empty
-    assigned.push_back(3);          // and can be written again
+    const std::size_t headers = liveSequenceHeaders();
+    assigned.detach();  // no block to detach from: nothing is made
+    EXPECT_EQ(assigned.useCount(), 0);
+    EXPECT_EQ(liveSequenceHeaders(), headers);
+    assigned.push_back(3);  // and can be written again, in a block of its own
+    EXPECT_EQ(assigned.useCount(), 1);
     EXPECT_EQ(assigned.size(), 1u);
     source = source;
     EXPECT_EQ(source.useCount(), 2);

@@ -199,6 +199,18 @@ TEST_F(SmartPointerTest, GrantedCastAddsOneReferenceOfItsOwn) {
     EXPECT_EQ(fake.castCalls(), 1);
 }
 
+TEST_F(SmartPointerTest, RefusalOfAnInterfaceIsLiftedWithCodeZero) {
+    auto& fake = make<EntityEomFake>();
+    const ZEL::ZELIService service = fake.handle<ZEL::ZELIServiceInterface>();
+    fake.refuseInterface<EntityProbeInterface>(1);
+    fake.refuseInterface<EntityProbeInterface>(0);  // the normal answer again, not "0 and null"
+
+    EntityHandle entity;
+    entity.castFrom(service.ptr, true);
+    EXPECT_EQ(entity.ptr, static_cast<EntityProbeInterface*>(&fake));
+    EXPECT_EQ(fake.refCount(), 2);
+}
+
 class SmartPointerConcurrencyTest : public HostFixture {};
 
 TEST_F(SmartPointerConcurrencyTest, MovingOutOfOneHandleOnTwoThreadsGivesTheObjectToOne) {

@@ -1,5 +1,7 @@
 #include "Utilities/runtime/Logger.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
@@ -377,12 +379,17 @@ TEST_F(LoggerThreadTest, ConcurrentFirstRecordsLookTheLoggerUpOnce) {
         setLoggingEnvironment("0", nullptr, nullptr, nullptr);
         Logger::initialize();
         FakeHostLogger& logger = installHostLogger();
+        // A slow first lookup: every writer arrives while it is still under way.
+        kernelAccess().setAnswerDelay(std::chrono::milliseconds(20));
 
         constexpr int kThreads = 8;
         constexpr int kRecords = 50;
+        std::atomic<int> ready{0};
         std::vector<std::thread> writers;
         for (int thread = 0; thread < kThreads; ++thread) {
-            writers.emplace_back([thread] {
+            writers.emplace_back([thread, &ready] {
+                ++ready;
+                while (ready.load() < kThreads) std::this_thread::yield();
                 for (int record = 0; record < kRecords; ++record) {
                     ScopeLog(0).stream() << "thread " << thread << " record " << record;
                 }

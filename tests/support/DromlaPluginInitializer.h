@@ -1,5 +1,4 @@
-// The plug-in's side of the event road: its initializer service, the listener the host delivers
-// events to, which hands each one to the library's dispatcher.
+// The plug-in's initializer service: the host's listener, handing each event to the dispatcher.
 #pragma once
 
 #include <cstdint>

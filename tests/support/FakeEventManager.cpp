@@ -153,7 +153,7 @@ void FakeEventManager::removeListener(ZEL::ZELResult_24_8& result, std::int64_t 
 
 void FakeEventManager::publishEvent(ZEL::ZELResult_24_8& result,
                                     const ZEL::Framework::ZELEvent& event, std::int32_t mode) {
-    record("publishEvent", "", event.domainId, nullptr, mode, {}, event.eventId);
+    record("publishEvent", "", event.domainId, nullptr, mode, {}, event.eventId, event.data);
     for (const ListenerHandle& listener : listenersOf(event)) listener->handleEvent(event);
     std::lock_guard<std::mutex> lock(m_mutex);
     answer("publishEvent", result);
@@ -161,7 +161,7 @@ void FakeEventManager::publishEvent(ZEL::ZELResult_24_8& result,
 
 void FakeEventManager::fireEvent(ZEL::ZELResult_24_8& result, const ZEL::Framework::ZELEvent& event,
                                  std::int32_t mode, const ListenerHandle& listener) {
-    record("fireEvent", "", event.domainId, listener.get(), mode, {}, event.eventId);
+    record("fireEvent", "", event.domainId, listener.get(), mode, {}, event.eventId, event.data);
     for (const ListenerHandle& subscribed : listenersOf(event)) {
         if (subscribed.get() == listener.get()) {
             subscribed->handleEvent(event);
@@ -174,7 +174,8 @@ void FakeEventManager::fireEvent(ZEL::ZELResult_24_8& result, const ZEL::Framewo
 
 void FakeEventManager::record(std::string operation, std::string name, std::int64_t id,
                               const Listener* listener, std::int32_t mode,
-                              std::vector<std::int32_t> eventTypes, std::int32_t eventId) {
+                              std::vector<std::int32_t> eventTypes, std::int32_t eventId,
+                              const ZEL::ZELAny_24_8& data) {
     Call call;
     call.operation = std::move(operation);
     call.name = std::move(name);
@@ -183,6 +184,7 @@ void FakeEventManager::record(std::string operation, std::string name, std::int6
     call.mode = mode;
     call.eventTypes = std::move(eventTypes);
     call.eventId = eventId;
+    call.data = data;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.push_back(std::move(call));
 }

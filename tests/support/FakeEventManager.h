@@ -1,5 +1,4 @@
-// A stand-in host event manager: keeps domains, channels and subscriptions, delivers published
-// and fired events to subscribed listeners, and records every call it receives.
+// A stand-in host event manager that keeps subscriptions, really delivers, and records calls.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
+#include "ZEL/ZELAny_24_8.h"
 #include "tests/support/FakeHostObject.h"
 
 namespace dromla {
@@ -34,6 +34,7 @@ public:
         std::int32_t mode = -1;
         std::vector<std::int32_t> eventTypes;
         std::int32_t eventId = 0;
+        ZEL::ZELAny_24_8 data;  // the event's payload, of publishEvent and fireEvent
     };
 
     explicit FakeEventManager(std::string name = "FakeEventManager");
@@ -94,7 +95,8 @@ private:
 
     void record(std::string operation, std::string name = "", std::int64_t id = 0,
                 const Listener* listener = nullptr, std::int32_t mode = -1,
-                std::vector<std::int32_t> eventTypes = {}, std::int32_t eventId = 0);
+                std::vector<std::int32_t> eventTypes = {}, std::int32_t eventId = 0,
+                const ZEL::ZELAny_24_8& data = ZEL::ZELAny_24_8());
     void answer(const std::string& operation, ZEL::ZELResult_24_8& result) const;
     void subscribe(Subscription subscription);
     std::vector<ListenerHandle> listenersOf(const ZEL::Framework::ZELEvent& event) const;

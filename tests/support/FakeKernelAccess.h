@@ -1,9 +1,11 @@
 // A fake kernel access object: services by interface type, every request recorded.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,12 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_services.erase(I::interfaceTypeId()->key);
     }
+    // Every later request takes at least this long before it answers, so that requests from
+    // several threads overlap if nothing keeps them apart.
+    void setAnswerDelay(std::chrono::milliseconds delay) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_delay = delay;
+    }
     // The interface keys of every request, in order.
     std::vector<std::string> requestedKeys() const {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -42,12 +50,15 @@ public:
     void getServiceByType(ZEL::ZELResult_24_8& result,
                           const ZEL::Framework::ZELServiceSlot& slot) override {
         ZEL::ZELIServiceInterface* object = nullptr;
+        std::chrono::milliseconds delay{0};
         {
             std::lock_guard<std::mutex> guard(m_lock);
             m_requested.push_back(slot.type()->key);
             auto found = m_services.find(slot.type()->key);
             if (found != m_services.end()) object = found->second;
+            delay = m_delay;
         }
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         if (object != nullptr) slot.fill(object);
         result.code = object != nullptr ? 0 : ZEL::ZELResult_24_8::kGenericFailure;
     }
@@ -56,6 +67,7 @@ private:
     mutable std::mutex m_lock;
     std::map<std::string, ZEL::ZELIServiceInterface*> m_services;
     std::vector<std::string> m_requested;
+    std::chrono::milliseconds m_delay{0};
 };
 
 }  // namespace testing

@@ -16,15 +16,20 @@ class ZEL_KERNEL_API ZELAny_24_8 {
 public:
     // An empty variant: no stream, no type code.
     ZELAny_24_8() noexcept = default;
+    // A whole number or a flag, under the kernel's own code for it; holds no references.
     ZELAny_24_8(std::int32_t value);
     ZELAny_24_8(bool value);
     // A text would silently become `true` through the bool constructor: write texts with
     // `ZEL::makeStringAny` or `ZEL::makeUStringAny` instead.
     ZELAny_24_8(const char*) = delete;
+    // Copies the stream, adding a reference to every interface in it.
     ZELAny_24_8(const ZELAny_24_8& other);
+    // Takes other's stream and code; other is left empty.
     ZELAny_24_8(ZELAny_24_8&& other) noexcept;
+    // Drops the old value (releasing its interfaces), then copies or takes other's.
     ZELAny_24_8& operator=(const ZELAny_24_8& other);
     ZELAny_24_8& operator=(ZELAny_24_8&& other) noexcept;
+    // Releases every interface in the stream.
     ~ZELAny_24_8();
 
     // Drops the value and hands back a fresh stream, owned by the variant, to write the new one.
