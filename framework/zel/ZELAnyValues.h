@@ -12,22 +12,31 @@
 
 namespace ZEL {
 
-// A variant holding an 8-bit text, under the kernel's string code.
-inline ZELAny_24_8 makeStringAny(const std::string& text) {
+namespace detail {
+
+// A variant holding one value written by `write`, sealed under `code`.
+template <class T>
+ZELAny_24_8 makeSingleValueAny(const ZELTypeCode_24_8& code, const T& value,
+                               void (ZELMarshaller_24_8::*write)(const T&)) {
     ZELAny_24_8 any;
     ZELMarshaller_24_8* stream = any.initializeStream();
-    stream->writeString(text);
-    any.setData(getTC_ZEL_ZELString_24_8(), stream);
+    (stream->*write)(value);
+    any.setData(code, stream);
     return any;
+}
+
+}  // namespace detail
+
+// A variant holding an 8-bit text, under the kernel's string code.
+inline ZELAny_24_8 makeStringAny(const std::string& text) {
+    return detail::makeSingleValueAny(getTC_ZEL_ZELString_24_8(), text,
+                                      &ZELMarshaller_24_8::writeString);
 }
 
 // A variant holding a Unicode text, under the kernel's Unicode string code.
 inline ZELAny_24_8 makeUStringAny(const icu::UnicodeString& text) {
-    ZELAny_24_8 any;
-    ZELMarshaller_24_8* stream = any.initializeStream();
-    stream->writeUString(text);
-    any.setData(getTC_ZEL_ZELUString_24_8(), stream);
-    return any;
+    return detail::makeSingleValueAny(getTC_ZEL_ZELUString_24_8(), text,
+                                      &ZELMarshaller_24_8::writeUString);
 }
 
 // A variant holding the object of `handle` (the variant takes a reference of its own), typed
@@ -46,33 +55,41 @@ inline bool holdsType(const ZELAny_24_8& any, const ZELTypeCode_24_8& code) {
     return any.hasValue() && any.typeCode().equals(code);
 }
 
-// Reads what the matching maker wrote; false (and `out` unchanged) for another type.
-inline bool readStringAny(const ZELAny_24_8& any, std::string& out) {
-    if (!holdsType(any, getTC_ZEL_ZELString_24_8())) return false;
+namespace detail {
+
+// Reads the one value of a variant of type `code` with `read`; false (and `out` unchanged) for
+// a variant of another type or without a readable value.
+template <class T>
+bool readSingleValueAny(const ZELAny_24_8& any, const ZELTypeCode_24_8& code, T& out,
+                        T (ZELMarshaller_24_8::*read)(unsigned char*&)) {
+    if (!holdsType(any, code)) return false;
     unsigned char* cursor = any.marshaller()->getReadPosition();
-    out = any.marshaller()->readString(cursor);
+    out = (any.marshaller()->*read)(cursor);
     return true;
+}
+
+}  // namespace detail
+
+// Read what the matching maker (or the variant's own constructor) wrote; false (and `out`
+// unchanged) for another type.
+inline bool readStringAny(const ZELAny_24_8& any, std::string& out) {
+    return detail::readSingleValueAny(any, getTC_ZEL_ZELString_24_8(), out,
+                                      &ZELMarshaller_24_8::readString);
 }
 
 inline bool readUStringAny(const ZELAny_24_8& any, icu::UnicodeString& out) {
-    if (!holdsType(any, getTC_ZEL_ZELUString_24_8())) return false;
-    unsigned char* cursor = any.marshaller()->getReadPosition();
-    out = any.marshaller()->readUString(cursor);
-    return true;
+    return detail::readSingleValueAny(any, getTC_ZEL_ZELUString_24_8(), out,
+                                      &ZELMarshaller_24_8::readUString);
 }
 
 inline bool readInt32Any(const ZELAny_24_8& any, std::int32_t& out) {
-    if (!holdsType(any, getTC_ZEL_ZELInt32_24_8())) return false;
-    unsigned char* cursor = any.marshaller()->getReadPosition();
-    out = any.marshaller()->readInt32(cursor);
-    return true;
+    return detail::readSingleValueAny(any, getTC_ZEL_ZELInt32_24_8(), out,
+                                      &ZELMarshaller_24_8::readInt32);
 }
 
 inline bool readBoolAny(const ZELAny_24_8& any, bool& out) {
-    if (!holdsType(any, getTC_ZEL_ZELBool_24_8())) return false;
-    unsigned char* cursor = any.marshaller()->getReadPosition();
-    out = any.marshaller()->readBool(cursor);
-    return true;
+    return detail::readSingleValueAny(any, getTC_ZEL_ZELBool_24_8(), out,
+                                      &ZELMarshaller_24_8::readBool);
 }
 
 // The object of a variant made by `makeInterfaceAny<I>`, as a ZELIService with a reference of

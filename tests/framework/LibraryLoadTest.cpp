@@ -160,6 +160,7 @@ TEST(LibraryLoad, TypeCodeCachesAreReleasedAtUnload) {
         alignas(orvo::kelda::plugin::dromla::DataBunch) unsigned char
             storage[sizeof(orvo::kelda::plugin::dromla::DataBunch)];
         const ZEL::ZELAny_24_8 number(std::int32_t{7});
+        LeakCheckPause pause;  // the library's shared empty sequence block is made here
         construct(storage, number);
         destroy(storage);
     }
