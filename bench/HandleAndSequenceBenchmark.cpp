@@ -17,7 +17,9 @@ namespace {
 class CountedObject : public ZEL::ZELIServiceInterface {
 public:
     void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
-    void release(ZEL::ZELIServiceDisposer**) override { m_count.fetch_sub(1, std::memory_order_acq_rel); }
+    void release(ZEL::ZELIServiceDisposer**) override {
+        m_count.fetch_sub(1, std::memory_order_acq_rel);
+    }
     std::int32_t castTo(const ZEL::ZELUuid128*, void** out) override {
         *out = this;
         return 0;

@@ -152,8 +152,8 @@ TEST(LibraryLoad, TypeCodeCachesAreReleasedAtUnload) {
     using Destructor = void (*)(void*);
     auto construct = reinterpret_cast<AnyConstructor>(
         dlsym(library, "_ZN4orvo5kelda6plugin6dromla9DataBunchC1ERKN3ZEL11ZELAny_24_8E"));
-    auto destroy = reinterpret_cast<Destructor>(
-        dlsym(library, "_ZN4orvo5kelda6plugin6dromla9DataBunchD1Ev"));
+    auto destroy =
+        reinterpret_cast<Destructor>(dlsym(library, "_ZN4orvo5kelda6plugin6dromla9DataBunchD1Ev"));
     ASSERT_NE(construct, nullptr) << dlerror();
     ASSERT_NE(destroy, nullptr) << dlerror();
     {

@@ -5,7 +5,8 @@
 
 namespace ZEL {
 
-std::string StringUtilityInstance_24_8::stringFromUString(const icu::UnicodeString& text, bool) const {
+std::string StringUtilityInstance_24_8::stringFromUString(const icu::UnicodeString& text,
+                                                          bool) const {
     std::string out;
     text.toUTF8String(out);
     return out;
@@ -24,10 +25,14 @@ icu::UnicodeString StringUtilityInstance_24_8::ustringFromString(const std::stri
 }
 
 bool StringUtilityInstance_24_8::stringToBool(const std::string& text) const {
-    auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    auto last = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+    auto first =
+        std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    auto last = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) {
+                    return std::isspace(c);
+                }).base();
     std::string word = first < last ? std::string(first, last) : std::string();
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return word == "true" || word == "yes" || word == "on" || word == "1";
 }
 

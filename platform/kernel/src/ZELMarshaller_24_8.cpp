@@ -45,20 +45,36 @@ void forEachInterface(const unsigned char* first, const unsigned char* last, F f
     while (first < last) {
         const unsigned char tag = *first++;
         switch (tag) {
-        case kTypeCode: first += 4; break;
-        case kInterface: {
-            auto* object = load<ZELIServiceInterface*>(first);
-            if (object != nullptr) f(object);
-            first += sizeof(void*);
-            break;
-        }
-        case kInt32: case kUInt32: first += 4; break;
-        case kInt64: first += 8; break;
-        case kBool: first += 1; break;
-        case kString: first += 4 + load<std::uint32_t>(first); break;
-        case kUString: first += 4 + 2u * load<std::uint32_t>(first); break;
-        case kNested: first += 8; break;
-        default: return;  // not a stream of ours: nothing more to walk
+            case kTypeCode:
+                first += 4;
+                break;
+            case kInterface: {
+                auto* object = load<ZELIServiceInterface*>(first);
+                if (object != nullptr) f(object);
+                first += sizeof(void*);
+                break;
+            }
+            case kInt32:
+            case kUInt32:
+                first += 4;
+                break;
+            case kInt64:
+                first += 8;
+                break;
+            case kBool:
+                first += 1;
+                break;
+            case kString:
+                first += 4 + load<std::uint32_t>(first);
+                break;
+            case kUString:
+                first += 4 + 2u * load<std::uint32_t>(first);
+                break;
+            case kNested:
+                first += 8;
+                break;
+            default:
+                return;  // not a stream of ours: nothing more to walk
         }
     }
 }
@@ -86,11 +102,12 @@ void ZELMarshaller_24_8::addRefAll() const {
 }
 
 void ZELMarshaller_24_8::releaseAll() noexcept {
-    forEachInterface(m_bytes.data(), m_bytes.data() + m_bytes.size(), [](ZELIServiceInterface* object) {
-        ZELIServiceDisposer* disposer = nullptr;
-        object->release(&disposer);
-        if (disposer != nullptr) disposer->dispose();
-    });
+    forEachInterface(m_bytes.data(), m_bytes.data() + m_bytes.size(),
+                     [](ZELIServiceInterface* object) {
+                         ZELIServiceDisposer* disposer = nullptr;
+                         object->release(&disposer);
+                         if (disposer != nullptr) disposer->dispose();
+                     });
     m_bytes.clear();
 }
 
@@ -137,9 +154,10 @@ void ZELMarshaller_24_8::writeUString(const icu::UnicodeString& value) {
     if (length != 0) m_bytes.insert(m_bytes.end(), units, units + 2u * length);
 }
 
-void ZELMarshaller_24_8::writeNested(const ZELTypeCode_24_8& code, const ZELMarshaller_24_8* nested) {
-    const std::uint32_t header[2] = {code.getIndex(),
-                                     static_cast<std::uint32_t>(nested ? nested->m_bytes.size() : 0)};
+void ZELMarshaller_24_8::writeNested(const ZELTypeCode_24_8& code,
+                                     const ZELMarshaller_24_8* nested) {
+    const std::uint32_t header[2] = {
+        code.getIndex(), static_cast<std::uint32_t>(nested ? nested->m_bytes.size() : 0)};
     put(kNested, header, sizeof header);
     if (nested != nullptr)
         appendBytes(nested->m_bytes.data(), nested->m_bytes.data() + nested->m_bytes.size());
@@ -151,7 +169,8 @@ bool ZELMarshaller_24_8::atEnd(const unsigned char* cursor) const noexcept {
     return cursor >= m_bytes.data() + m_bytes.size();
 }
 
-const unsigned char* ZELMarshaller_24_8::take(unsigned char*& cursor, unsigned char tag, std::size_t size) {
+const unsigned char* ZELMarshaller_24_8::take(unsigned char*& cursor, unsigned char tag,
+                                              std::size_t size) {
     const unsigned char* const first = m_bytes.data();
     const unsigned char* const last = first + m_bytes.size();
     if (cursor < first || cursor > last) streamError("cursor outside the stream");
@@ -160,8 +179,9 @@ const unsigned char* ZELMarshaller_24_8::take(unsigned char*& cursor, unsigned c
         cursor += 5;
     }
     if (cursor >= last) streamError("read past the end");
-    if (*cursor != tag) streamError(std::string("expected entry '") + static_cast<char>(tag) +
-                                    "', found '" + static_cast<char>(*cursor) + "'");
+    if (*cursor != tag)
+        streamError(std::string("expected entry '") + static_cast<char>(tag) + "', found '" +
+                    static_cast<char>(*cursor) + "'");
     if (static_cast<std::size_t>(last - cursor - 1) < size) streamError("truncated entry");
     const unsigned char* payload = cursor + 1;
     cursor += 1 + size;

@@ -22,7 +22,8 @@ ZELResult_24_8::ZELResult_24_8(const ZELResult_24_8& other) noexcept
     addDataReference();
 }
 
-ZELResult_24_8::ZELResult_24_8(ZELResult_24_8&& other) noexcept : code(other.code), m_data(other.m_data) {
+ZELResult_24_8::ZELResult_24_8(ZELResult_24_8&& other) noexcept
+    : code(other.code), m_data(other.m_data) {
     other.m_data = nullptr;
 }
 

@@ -15,7 +15,8 @@ constexpr std::size_t kHeaderSize = 3 * sizeof(void*) + sizeof(void*);
 
 void* allocSeqData_24_8() {
     void* header = std::malloc(kHeaderSize);
-    if (header != nullptr) detail::kernelState().liveSequenceHeaders.fetch_add(1, std::memory_order_relaxed);
+    if (header != nullptr)
+        detail::kernelState().liveSequenceHeaders.fetch_add(1, std::memory_order_relaxed);
     return header;
 }
 

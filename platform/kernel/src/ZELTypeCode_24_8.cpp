@@ -93,7 +93,8 @@ ZELTypeCode_24_8 ZELTypeCode_24_8::fromIndex(std::uint32_t index) {
     return detail::TypeCodeData::adopt(state.codes[index - 1]);
 }
 
-void getCachedTypeCodeInit_24_8(std::uint64_t first, std::uint64_t second, ZELTypeCode_24_8& cache) {
+void getCachedTypeCodeInit_24_8(std::uint64_t first, std::uint64_t second,
+                                ZELTypeCode_24_8& cache) {
     auto& state = detail::kernelState();
     std::lock_guard<std::mutex> lock(state.mutex);
     ++state.initLookups[{first, second}];

@@ -8,6 +8,8 @@ ZELUserException_24::ZELUserException_24(const ZELUserException_24& other) = def
 
 ZELUserException_24::~ZELUserException_24() = default;
 
-void ZELUserException_24::copyData(const ZELException_24& other) { ZELException_24::copyData(other); }
+void ZELUserException_24::copyData(const ZELException_24& other) {
+    ZELException_24::copyData(other);
+}
 
 }  // namespace ZEL
