@@ -63,7 +63,6 @@ void defaultVariable(const char* name, const char* value) {
 }  // namespace
 
 void showLoggingAndTasks() {
-    std::cout << "== logging, a task on the host's work thread, a wait bracket\n";
 
     // The host: a kernel with its logger, and services by key.
     dromla::testing::FakeKernelAccess kernel;
@@ -80,7 +79,7 @@ void showLoggingAndTasks() {
     dromla::testing::FakeServiceAccess access(&provider);
     ServiceHelper::setZELServiceAccess(&access);
 
-    std::cout << "logging from the environment:\n";
+    std::cout << "logging: configured from the environment:\n";
     defaultVariable("DROMLA_LOG_FILTER", "0");
     defaultVariable("args", "-console");
     defaultVariable("DROMLA_LOG_SCOPE", "tasks|waits");
@@ -101,7 +100,7 @@ void showLoggingAndTasks() {
         },
         true);
     gui.waitUntilIdle();
-    std::cout << "task posted as " << gui.requestNames().at(0) << ", ran on "
+    std::cout << "tasks: posted as " << gui.requestNames().at(0) << ", ran on "
               << (ranOn == gui.workThreadId() ? "the host's work thread" : "another thread")
               << (ranOn != std::this_thread::get_id() ? ", not the plug-in's" : "")
               << "; invoke answered " << gui.runs().at(0).code << "\n";
@@ -112,14 +111,14 @@ void showLoggingAndTasks() {
     factory.setBroker(&broker);
     orvo::kelda::appfw::Corvelle::transactionBrokerFactory_ =
         factory.handle<orvo::kelda::appfw::ZELITransactionBrokerFactoryInterface>();
-    std::cout << "wait bracket (host calls as they happen):\n";
+    std::cout << "waits: the host calls of a wait bracket, as they happen:\n";
     {
         ScopeWait wait(true, true);
         if (Logger::enableDebugLog("waits")) ScopeLog(0).stream() << "  [log] inside the wait";
     }
     int atLevelOne = 0;
     for (const FakeHostLogger::Line& line : s_hostLog->lines()) atLevelOne += line.level == 1;
-    std::cout << "the host log received " << s_hostLog->lines().size() << " records, " << atLevelOne
+    std::cout << "logging: the host log received " << s_hostLog->lines().size() << " records, " << atLevelOne
               << " of them at level 1\n";
 
     // Give every host object back before the host goes.
