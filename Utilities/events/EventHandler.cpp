@@ -1,7 +1,5 @@
 #include "Utilities/events/EventHandler.h"
 
-#include <utility>
-
 #include "Utilities/events/CriticalSection.h"
 #include "Utilities/events/EventListener.h"
 #include "Utilities/runtime/ServiceHelper.h"
@@ -272,10 +270,7 @@ std::int64_t EventHandler::getUndoRedoDomainId() {
 
 std::int64_t EventHandler::getGUIChannelId() {
     ZEL::ZELSmartPointer<orvo::kelda::appfw::ZELIGuiExecutiveInterface> executive;
-    {
-        ZEL::ZELIService service = ServiceHelper::getGuiExeutive();
-        executive.castFrom(service.ptr, true);
-    }
+    executive = ServiceHelper::getGuiExeutive();  // the service handle is released after the cast
     if (executive.isNull()) return 0;
     return executive->getGUIChannelId();
 }

@@ -34,7 +34,6 @@ ZEL::Framework::EventFilter oneEventType(std::int32_t eventId) {
 ZEL::ZELResult_24_8 listenIn(const EventManagerHandle& manager, std::int64_t domain,
                              const ZEL::Framework::EventFilter& filter,
                              const PluginEventManager::ListenerHandle& listener) {
-    if (manager.isNull()) return noEventManager();
     ZEL::ZELResult_24_8 result;
     manager->addListener(result, domain, listener, kListenerMode, filter);
     return result;
@@ -106,6 +105,7 @@ ZEL::ZELResult_24_8 PluginEventManager::addListener(const int& eventId, Listener
 
 ZEL::ZELResult_24_8 PluginEventManager::addListener(const ZEL::Framework::EventFilter& filter,
                                                     ListenerHandle listener) {
+    if (eventManager.isNull()) return noEventManager();
     return listenIn(eventManager, Domain_Id, filter, listener);
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ZEL/StringUtilityInstance_24_8.h"
-#include "ZEL/ZELResult_24_8.h"
 
 namespace orvo {
 namespace kelda {

@@ -83,12 +83,10 @@ ZEL::ZELResult_24_8 MessageHandler::showPopMessage(const icu::UnicodeString& mes
     const icu::UnicodeString extra = extraText;
     const icu::UnicodeString extra2 = extraText;
 
-    ZEL::ZELIService guiService = ServiceHelper::getGuiExeutive();
     ZEL::ZELSmartPointer<appfw::ZELIGuiExecutiveInterface> gui;
-    gui.castFrom(guiService.ptr, true);
-    ZEL::ZELIService appService = ServiceHelper::getFrameworkAccess();
+    gui = ServiceHelper::getGuiExeutive();
     ZEL::ZELSmartPointer<appfw::ZELIAppExecutiveInterface> app;
-    app.castFrom(appService.ptr, true);
+    app = ServiceHelper::getFrameworkAccess();
 
     if (!app.isNull() && app->isNonInteractive()) return ZEL::ZELResult_24_8(0);
     // No pop-up can be shown without both executives: that is a failure, not a silent success.

@@ -12,7 +12,6 @@
 #include "ZEL/ZELResult_24_8.h"
 #include "framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.h"
 #include "framework/zel/GUIDDATA.h"
-#include "framework/zel/ZELIService.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "orvo/kelda/appfw/IProductInfoInterface.h"

@@ -60,14 +60,9 @@ ScopeWait::ScopeWait(bool showWait, bool transaction) : m_showWait(showWait) {
     }
 }
 
-ScopeWait::ScopeWait(const ScopeWait& other)
-    : m_showWait(other.m_showWait), m_broker(other.m_broker) {}
+ScopeWait::ScopeWait(const ScopeWait& other) = default;
 
-ScopeWait& ScopeWait::operator=(const ScopeWait& other) {
-    m_showWait = other.m_showWait;
-    m_broker = other.m_broker;
-    return *this;
-}
+ScopeWait& ScopeWait::operator=(const ScopeWait& other) = default;
 
 ScopeWait::~ScopeWait() {
     // The transaction ends before the wait end is announced, each on its own: a failure of one

@@ -24,8 +24,7 @@ ServiceHelper ServiceHelper::m_instance;
 
 ServiceHelper::ServiceHelper() = default;
 
-ServiceHelper::ServiceHelper(const ServiceHelper& other)
-    : m_services(other.m_services), m_serviceProvider(other.m_serviceProvider) {}
+ServiceHelper::ServiceHelper(const ServiceHelper& other) = default;
 
 ServiceHelper::ServiceHelper(ServiceHelper&& other) noexcept
     : m_services(std::move(other.m_services)),
@@ -33,13 +32,7 @@ ServiceHelper::ServiceHelper(ServiceHelper&& other) noexcept
     other.m_services.clear();
 }
 
-ServiceHelper& ServiceHelper::operator=(const ServiceHelper& other) {
-    if (this != &other) {
-        m_services = other.m_services;
-        m_serviceProvider = other.m_serviceProvider;
-    }
-    return *this;
-}
+ServiceHelper& ServiceHelper::operator=(const ServiceHelper& other) = default;
 
 ServiceHelper& ServiceHelper::operator=(ServiceHelper&& other) noexcept {
     if (this != &other) {
@@ -77,7 +70,6 @@ ZEL::ZELIService ServiceHelper::getService(std::string key) {
         // A host that fails a lookup answers "no such service" to the caller; the text is of
         // no use to anyone here.
         static_cast<void>(error.getText());
-        service.reset();
     }
     if (!service.isNull()) m_services.emplace(std::move(key), service);
     return service;
@@ -146,9 +138,8 @@ ZEL::ZELIService ServiceHelper::getUtilUnitsService() {
 }
 
 ZEL::ZELIService ServiceHelper::getTrashbin() {
-    ZEL::ZELIService service = m_instance.getService("orvo.kelda.appfw.TrashBinFW");
     ZEL::ZELSmartPointer<appfw::ZELITrashBinFactoryInterface> factory;
-    factory.castFrom(service.ptr, true);
+    factory = m_instance.getService("orvo.kelda.appfw.TrashBinFW");
     if (factory.isNull()) return ZEL::ZELIService();
 
     ZEL::ZELSmartPointer<appfw::ZELITrashBinInterface> trashBin;
@@ -175,10 +166,8 @@ ZEL::ZELIService ServiceHelper::getTransactionBroker() {
 ZEL::ZELIService ServiceHelper::getServiceProvider() { return m_instance.m_serviceProvider; }
 
 ZEL::ZELIService ServiceHelper::getViewport() {
-    ZEL::ZELIService shell =
-        ServiceProviderHelper::getService("orvo.kelda.plugin.shell.ShellEntities", "");
     ZEL::ZELSmartPointer<shell::IGetManagersInterface> managers;
-    managers.castFrom(shell.ptr, true);
+    managers = ServiceProviderHelper::getService("orvo.kelda.plugin.shell.ShellEntities", "");
     if (managers.isNull()) return ZEL::ZELIService();
 
     ZEL::ZELSmartPointer<shell::IViewportManagerInterface> viewportManager;

@@ -1,7 +1,5 @@
 #include "Utilities/runtime/TaskHelper.h"
 
-#include <string>
-
 #include "Utilities/runtime/DataBunch.h"
 #include "Utilities/runtime/ServiceHelper.h"
 #include "Utilities/runtime/TaskInvoker.h"

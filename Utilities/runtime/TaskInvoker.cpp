@@ -12,13 +12,10 @@ TaskInvoker::TaskInvoker(const std::function<void()>& task) : m_task(task) {}
 TaskInvoker::~TaskInvoker() = default;
 
 ZEL::ZELResult_24_8 TaskInvoker::invoke() {
-    ZEL::ZELResult_24_8 result(ZEL::ZELResult_24_8::kGenericFailure);
-    if (!m_task) return result;
+    if (!m_task) return ZEL::ZELResult_24_8(ZEL::ZELResult_24_8::kGenericFailure);
     m_task();
     m_task = nullptr;
-    result.releaseDataReference();
-    result.code = 0;
-    return result;
+    return ZEL::ZELResult_24_8(0);
 }
 
 }  // namespace dromla

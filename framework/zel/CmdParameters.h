@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZEL/ZELAny_24_8.h"
+#include "framework/zel/ZELAnyValues.h"
 #include "framework/zel/ZELSequence.h"
 #include "framework/zel/ZELTypeCodeCache.h"
 
@@ -50,7 +51,7 @@ inline void writeCmdParameters(ZEL::ZELAny_24_8& any, const CmdParameters& param
 // and answers true; a variant without a readable value, or of another type, reads nothing and
 // answers false.
 inline bool readCmdParameters(const ZEL::ZELAny_24_8& any, CmdParameters& parameters) {
-    if (!any.hasValue() || !any.typeCode().equals(cmdParametersTypeCode())) return false;
+    if (!ZEL::holdsType(any, cmdParametersTypeCode())) return false;
     ZEL::ZELMarshaller_24_8& stream = *any.marshaller();
     unsigned char* cursor = stream.getReadPosition();
     const std::uint32_t count = stream.readUInt32(cursor);

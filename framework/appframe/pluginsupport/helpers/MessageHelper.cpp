@@ -12,13 +12,7 @@ MessageHelper::MessageHelper() : m_pluginNumber(-1) {}
 
 MessageHelper::MessageHelper(const MessageHelper& other) = default;
 
-MessageHelper::MessageHelper(MessageHelper&& other) noexcept
-    : m_frameworkAccess(std::move(other.m_frameworkAccess)),
-      m_serviceProvider(std::move(other.m_serviceProvider)),
-      m_pluginName(std::move(other.m_pluginName)),
-      m_pluginNumber(other.m_pluginNumber),
-      m_table(std::move(other.m_table)),
-      m_plugin(std::move(other.m_plugin)) {}
+MessageHelper::MessageHelper(MessageHelper&& other) noexcept = default;
 
 MessageHelper& MessageHelper::operator=(const MessageHelper& other) = default;
 
