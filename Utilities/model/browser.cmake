@@ -1,0 +1,1 @@
+# Model flush, plug-in tools and the model browser.

@@ -1,0 +1,1 @@
+# Commands, entity editing, entity types and collection conversions.

@@ -1,0 +1,1 @@
+# Comparators, the engineering-object adapter, bulk generation and the dependency graph.

@@ -1,0 +1,1 @@
+# Tests of the model flush, plug-in tools and the model browser.

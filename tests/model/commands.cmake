@@ -1,0 +1,1 @@
+# Tests of commands, entity editing, entity types and collection conversions.

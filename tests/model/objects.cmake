@@ -1,0 +1,1 @@
+# Tests of the comparators, the engineering-object adapter, bulk generation and the dependency graph.

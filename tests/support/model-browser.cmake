@@ -1,0 +1,1 @@
+# Stand-in host objects of the model flush and the model browser.

@@ -1,0 +1,1 @@
+# Stand-in host objects of commands, entities and their collections.

@@ -1,0 +1,1 @@
+# Stand-in host objects of the engineering-object model.
