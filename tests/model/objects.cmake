@@ -8,3 +8,5 @@ dromla_add_gtest(entity_id_set_tests ${CMAKE_CURRENT_LIST_DIR}/EntityIDSetTest.c
 dromla_add_gtest(entity_comparator_tests ${CMAKE_CURRENT_LIST_DIR}/EntityCompareTest.cpp)
 dromla_add_gtest(entity_fast_compare_tests ${CMAKE_CURRENT_LIST_DIR}/EntityFastCompareTest.cpp)
 dromla_add_gtest(entity_w2_compare_tests ${CMAKE_CURRENT_LIST_DIR}/EntityW2CompareTest.cpp)
+dromla_add_gtest(eom_object_adapter_tests ${CMAKE_CURRENT_LIST_DIR}/EOMObjectAdapterTest.cpp)
+dromla_add_gtest(dependency_graph_tests ${CMAKE_CURRENT_LIST_DIR}/DependencyGraphTest.cpp)
