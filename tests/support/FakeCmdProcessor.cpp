@@ -38,6 +38,11 @@ void FakeCmdProcessor::retire(std::uint32_t id) {
     m_current.erase(std::remove(m_current.begin(), m_current.end(), id), m_current.end());
 }
 
+void FakeCmdProcessor::listIdWithoutCommand(std::uint32_t id) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_current.push_back(id);
+}
+
 std::vector<CmdInvocationContext> FakeCmdProcessor::createRequests() const {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_createRequests;
@@ -73,13 +78,15 @@ std::vector<std::uint32_t> FakeCmdProcessor::getCommandRequests() const {
     return m_getCommandRequests;
 }
 
-int FakeCmdProcessor::addToGenerateListCalls() const {
+std::vector<FakeCmdProcessor::Objects> FakeCmdProcessor::generateLists() const {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_addToGenerateListCalls;
+    return m_generateLists;
 }
 
 void FakeCmdProcessor::forgetRecords() {
     for (FakeCommand* command : commands()) command->forgetRecords();
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_generateLists.clear();
 }
 
 void FakeCmdProcessor::createCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& command,
@@ -128,9 +135,9 @@ void FakeCmdProcessor::getCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& co
     handOut(command, found);
 }
 
-void FakeCmdProcessor::addToGenerateList(ZEL::ZELResult_24_8& result, const Objects&) {
+void FakeCmdProcessor::addToGenerateList(ZEL::ZELResult_24_8& result, const Objects& objects) {
     std::lock_guard<std::mutex> guard(m_lock);
-    ++m_addToGenerateListCalls;
+    m_generateLists.push_back(objects);
     result.code = 0;
 }
 

@@ -23,7 +23,7 @@ namespace testing {
 // commands live as long as the processor. Safe to use from several threads at once.
 class FakeCmdProcessor : public FakeHostObject<orvo::kelda::appfw::ICmdProcessorInterface> {
 public:
-    using Objects = ZEL::ZELSequence<ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>>;
+    using Objects = ZEL::EOM::IEOMObjectSequence;
 
     FakeCmdProcessor() : FakeHostObject("FakeCmdProcessor") {}
 
@@ -39,6 +39,8 @@ public:
     FakeCommand& addCurrentCommand(const std::string& provider, const std::string& name);
     // The command of that id is no longer current.
     void retire(std::uint32_t id);
+    // getCommandIds lists `id` from now on although no command has it (getCommand answers null).
+    void listIdWithoutCommand(std::uint32_t id);
 
     std::vector<orvo::kelda::appfw::CmdInvocationContext> createRequests() const;
     std::vector<orvo::kelda::appfw::CmdInvocationContext> defaultOptionsRequests() const;
@@ -48,8 +50,11 @@ public:
     FakeCommand* lastCommand(const std::string& provider, const std::string& name) const;
     int getCommandIdsCalls() const;
     std::vector<std::uint32_t> getCommandRequests() const;
-    int addToGenerateListCalls() const;
-    // Drops what every command recorded (see FakeCommand::forgetRecords).
+    // The objects of every addToGenerateList call, in order (copies holding their own
+    // references, until `forgetRecords`).
+    std::vector<Objects> generateLists() const;
+    // Drops what every command recorded (see FakeCommand::forgetRecords) and the objects of
+    // addToGenerateList.
     void forgetRecords();
 
     void createCommand(ZEL::ZELSmartPointer<orvo::kelda::appfw::ICmdCommandInterface>& command,
@@ -75,12 +80,12 @@ private:
     mutable std::mutex m_lock;
     std::map<Key, Definition> m_definitions;
     std::vector<std::unique_ptr<FakeCommand>> m_commands;
-    std::vector<std::uint32_t> m_current;
+    std::vector<std::uint32_t> m_current;  // ids listed, in order
     std::vector<orvo::kelda::appfw::CmdInvocationContext> m_createRequests;
     std::vector<orvo::kelda::appfw::CmdInvocationContext> m_defaultOptionsRequests;
     int m_getCommandIdsCalls = 0;
     std::vector<std::uint32_t> m_getCommandRequests;
-    int m_addToGenerateListCalls = 0;
+    std::vector<Objects> m_generateLists;
 };
 
 }  // namespace testing
