@@ -11,5 +11,7 @@ void showServices();
 void showLoggingAndTasks();
 // Event handlers, an event published through the host, the plug-in's own domain.
 void showEvents();
+// Engineering objects linked and unlinked in the dependency graph, ids in order, bulk generation.
+void showModelObjects();
 
 }  // namespace example
