@@ -11,6 +11,8 @@ void showServices();
 void showLoggingAndTasks();
 // Event handlers, an event published through the host, the plug-in's own domain.
 void showEvents();
+// A host command with output, the same on the work thread, an entity attribute, a type name.
+void showModelCommands();
 // Engineering objects linked and unlinked in the dependency graph, ids in order, bulk generation.
 void showModelObjects();
 
