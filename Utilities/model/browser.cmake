@@ -1,1 +1,4 @@
 # Model flush, plug-in tools and the model browser.
+target_sources(DromlaPluginUtilities PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ModelHelper.cpp
+)
