@@ -1,0 +1,36 @@
+// Model-wide tools of the plug-in: application modes, the parts of an assembly, engineering
+// objects of persistent objects, default names of the plug-in's types.
+#pragma once
+
+#include "framework/DromlaExport.h"
+
+namespace orvo {
+namespace kelda {
+namespace plugin {
+namespace dromla {
+
+// Static operations on the caller's thread; none locks. Handles taken on the way are released
+// before each returns.
+class DROMLA_API PluginHelperTool {
+public:
+    PluginHelperTool() = default;
+    PluginHelperTool(const PluginHelperTool&) = default;
+    // Nothing to assign: the object is returned unchanged.
+    PluginHelperTool& operator=(const PluginHelperTool&) { return *this; }
+    PluginHelperTool& operator=(PluginHelperTool&&) noexcept { return *this; }
+
+    // Whether "DRESSUP_MODE" is among the host's active modes (letter case counts); true when
+    // the host service cache holds no framework access.
+    static bool isDressUpMode();
+    // Whether "READ_ONLY_MODEL" is among the host's active modes (letter case counts); true when
+    // the host service cache holds no framework access.
+    static bool isReadonlyMode();
+    // Asks the host for the model's file path and nothing more; the flag is not read. Throws
+    // `ZEL::ZELSystemException_24` when the framework access service refuses its interface.
+    static void flushModel(bool save);
+};
+
+}  // namespace dromla
+}  // namespace plugin
+}  // namespace kelda
+}  // namespace orvo
