@@ -1,0 +1,71 @@
+// The stand-in host's engineering-object core (the service "ZEL.EOM.EOMCore"): the object
+// factory, the dependency manager and the undo tracking state, over one FakeDependencyStore.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ZEL/EOM/IEOMDependencyManagerInterface.h"
+#include "ZEL/EOM/IEOMObjectFactoryInterface.h"
+#include "ZEL/EOM/IEOMObjectSequence.h"
+#include "ZEL/EOM/IEOMUndoRedoInterface.h"
+#include "framework/zel/GUIDDATA.h"
+#include "tests/support/FakeDependencyStore.h"
+#include "tests/support/FakeHostObject.h"
+
+namespace dromla {
+namespace testing {
+
+// `open` finds the store's object by id and `wrap` the object that stands for a persistent
+// object (null when there is none). `bulkGenerate` regenerates the objects it is given, in its
+// order, and keeps the ids of each call. Calls are noted in the store's log under the core's
+// name. `throwOnOpen` and `throwOnWrap` make those operations raise ZEL::ZELSystemException_24.
+class FakeEOMCore : public FakeHostObject<ZEL::EOM::IEOMObjectFactoryInterface,
+                                          ZEL::EOM::IEOMDependencyManagerInterface,
+                                          ZEL::EOM::IEOMUndoRedoInterface> {
+public:
+    explicit FakeEOMCore(FakeDependencyStore& store, std::string name = "EOMCore");
+
+    void throwOnOpen(bool on) { m_throwOnOpen = on; }
+    void throwOnWrap(bool on) { m_throwOnWrap = on; }
+    void setTrackingState(bool trackingOff, bool secondState) {
+        m_trackingOff = trackingOff;
+        m_secondState = secondState;
+    }
+
+    // The ids asked for by open, in order.
+    const std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>& opened() const { return m_opened; }
+    // The persistent objects given to wrap, in order (null included), as the interface pointer.
+    const std::vector<const void*>& wrapped() const { return m_wrapped; }
+    // One entry per bulkGenerate call: the ids of its objects in the order given ({0, 0} for a
+    // null handle or an object the store does not know).
+    const std::vector<std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>>& generations() const {
+        return m_generations;
+    }
+    int trackingStateRequests() const noexcept { return m_trackingRequests; }
+
+    void open(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
+              const ZEL::PersistenceFW::CAEData::GUIDDATA& id) override;
+    void wrap(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
+              const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>&
+                  persistentObject) override;
+    // Asks the object for its persistent-object interface, as the host does, then wraps that.
+    void wrap(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
+              const ZEL::ZELIService& persistentObject) override;
+    void bulkGenerate(const ZEL::EOM::IEOMObjectSequence& objects) override;
+    void getTrackingState(bool& trackingOff, bool& secondState) override;
+
+private:
+    FakeDependencyStore& m_store;
+    bool m_throwOnOpen = false;
+    bool m_throwOnWrap = false;
+    bool m_trackingOff = false;
+    bool m_secondState = false;
+    int m_trackingRequests = 0;
+    std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA> m_opened;
+    std::vector<const void*> m_wrapped;
+    std::vector<std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>> m_generations;
+};
+
+}  // namespace testing
+}  // namespace dromla
