@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include "Utilities/runtime/ServiceHelper.h"
+#include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "ZEL/ZELResult_24_8.h"
 #include "framework/zel/ZELSequence.h"
 #include "framework/zel/ZELSmartPointer.h"
@@ -36,6 +37,21 @@ bool isModeActive(const std::string& mode) {
 bool PluginHelperTool::isDressUpMode() { return isModeActive("DRESSUP_MODE"); }
 
 bool PluginHelperTool::isReadonlyMode() { return isModeActive("READ_ONLY_MODEL"); }
+
+ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> PluginHelperTool::pfwObject2EOMObject(
+    const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>& object) {
+    ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectFactoryInterface> factory;
+    factory = ServiceHelper::getEOMObjectFactory();
+    ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> wrapped;
+    if (!factory) return wrapped;
+    try {
+        factory->wrap(wrapped, object);
+    } catch (...) {
+        // An object the factory cannot wrap has no engineering object for the caller.
+        wrapped.reset();
+    }
+    return wrapped;
+}
 
 void PluginHelperTool::flushModel(bool /*save*/) {
     ZEL::ZELSmartPointer<appfw::IFrameworkAccessInterface> access;

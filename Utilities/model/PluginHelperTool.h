@@ -2,7 +2,10 @@
 // objects of persistent objects, default names of the plug-in's types.
 #pragma once
 
+#include "ZEL/EOM/IEOMObjectInterface.h"
+#include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "framework/DromlaExport.h"
+#include "framework/zel/ZELSmartPointer.h"
 
 namespace orvo {
 namespace kelda {
@@ -25,6 +28,13 @@ public:
     // Whether "READ_ONLY_MODEL" is among the host's active modes (letter case counts); true when
     // the host service cache holds no framework access.
     static bool isReadonlyMode();
+    // A new reference to the engineering object the host's object factory makes of `object`;
+    // null without a factory, when the factory finds none, or when it throws (whatever it
+    // throws). Throws `ZEL::ZELSystemException_24` when the engineering-object core service is
+    // no object factory.
+    static ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> pfwObject2EOMObject(
+        const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>&
+            object);
     // Asks the host for the model's file path and nothing more; the flag is not read. Throws
     // `ZEL::ZELSystemException_24` when the framework access service refuses its interface.
     static void flushModel(bool save);

@@ -6,15 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "tests/support/ExceptionAssertions.h"
+#include "tests/support/FakeDependencyStore.h"
+#include "tests/support/FakeEOMCore.h"
+#include "tests/support/FakeEOMObject.h"
 #include "tests/support/FakeFrameworkAccess.h"
+#include "tests/support/FakePersistentObject.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {
 
+using dromla::testing::FakeDependencyStore;
+using dromla::testing::FakeEOMCore;
+using dromla::testing::FakeEOMObject;
 using dromla::testing::FakeFrameworkAccess;
+using dromla::testing::FakePersistentObject;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::PluginHelperTool;
@@ -89,6 +98,63 @@ TEST_F(PluginHelperToolTest, FlushModelWithoutFrameworkAccessDoesNothingAndARefu
                                 "orvo.kelda.appfw.IFrameworkAccess failed. Object does not "
                                 "implement the desired interface.");
     EXPECT_EQ(access.modelFilePathQueries(), 0);
+}
+
+class PluginHelperToolWrapTest : public ServiceHostFixture {
+protected:
+    void SetUp() override {
+        ServiceHostFixture::SetUp();
+        core = &make<FakeEOMCore>(store);
+        persistent = &make<FakePersistentObject>(ZEL::PersistenceFW::CAEData::GUIDDATA{7, 8});
+        object = &make<FakeEOMObject>(store, ZEL::PersistenceFW::CAEData::GUIDDATA{7, 8});
+        object->setPersistentObject(persistent);
+    }
+
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>
+    persistentHandle() {
+        return persistent->handle<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>();
+    }
+
+    FakeDependencyStore store;
+    FakeEOMCore* core = nullptr;
+    FakePersistentObject* persistent = nullptr;
+    FakeEOMObject* object = nullptr;
+};
+
+TEST_F(PluginHelperToolWrapTest, TheFactoryWrapsThePersistentObjectIntoItsEngineeringObject) {
+    installService("ZEL.EOM.EOMCore", *core);
+    {
+        const auto wrapped = PluginHelperTool::pfwObject2EOMObject(persistentHandle());
+        EXPECT_EQ(wrapped.ptr, static_cast<ZEL::EOM::IEOMObjectInterface*>(object));
+        EXPECT_EQ(object->refCount(), 1) << "the caller's handle holds the only reference";
+    }
+    ASSERT_EQ(core->wrapped().size(), 1u);
+    EXPECT_EQ(core->wrapped()[0], static_cast<const void*>(persistent));
+
+    const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface> none;
+    EXPECT_TRUE(PluginHelperTool::pfwObject2EOMObject(none).isNull());
+}
+
+TEST_F(PluginHelperToolWrapTest, AThrowingWrapGivesANullHandleAndReturnsNormally) {
+    installService("ZEL.EOM.EOMCore", *core);
+    core->throwOnWrap(true);
+    ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> wrapped;
+    EXPECT_NO_THROW(wrapped = PluginHelperTool::pfwObject2EOMObject(persistentHandle()));
+    EXPECT_TRUE(wrapped.isNull());
+    EXPECT_EQ(core->wrapped().size(), 1u);
+}
+
+TEST_F(PluginHelperToolWrapTest, NoCoreGivesNullAndACoreWithoutFactoryThrows) {
+    EXPECT_TRUE(PluginHelperTool::pfwObject2EOMObject(persistentHandle()).isNull());
+
+    core->refuseInterface<ZEL::EOM::IEOMObjectFactoryInterface>(1);
+    installService("ZEL.EOM.EOMCore", *core);
+    EXPECT_ZEL_SYSTEM_EXCEPTION(PluginHelperTool::pfwObject2EOMObject(persistentHandle()),
+                                2010000001,
+                                "Cast from interface ZEL.ZELIService to "
+                                "ZEL.EOM.IEOMObjectFactory failed. Object does not implement "
+                                "the desired interface.");
+    EXPECT_TRUE(core->wrapped().empty());
 }
 
 }  // namespace
