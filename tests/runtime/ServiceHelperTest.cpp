@@ -14,11 +14,11 @@
 #include "ZEL/ZELSystemException_24.h"
 #include "framework/zel/UndoRedoFWException.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "orvo/kelda/appfw/IEntRefContainerFactoryInterface.h"
 #include "orvo/kelda/appfw/ZELITransactionBrokerFactoryInterface.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"
 #include "orvo/kelda/plugin/shell/IViewportInterface.h"
 #include "tests/support/ExceptionAssertions.h"
+#include "tests/support/FakeEntRefContainerFactory.h"
 #include "tests/support/FakeModel.h"
 #include "tests/support/FakePFW.h"
 #include "tests/support/FakePersistenceSession.h"
@@ -396,7 +396,7 @@ TEST_F(ServiceHelperTest, CurrentModelIsNullWhenTheHostHasNone) {
 }
 
 TEST_F(ServiceHelperTest, HostCacheGettersCopyTheirHandlesWithoutLookup) {
-    auto& entRefs = make<FakeHostObject<orvo::kelda::appfw::IEntRefContainerFactoryInterface>>();
+    auto& entRefs = make<dromla::testing::FakeEntRefContainerFactory>();
     auto& brokers = make<IdleBrokerFactory>();
     EXPECT_TRUE(ServiceHelper::getIEntRefFactory().isNull());
     EXPECT_TRUE(ServiceHelper::getTransactionBroker().isNull());

@@ -12,6 +12,7 @@ namespace testing {
 namespace {
 
 const char* const kTaskInvokerRequest = "ORVO.DromlaPlugin.TaskInvoker";
+const char* const kWorkThreadCommandRequest = "ORVO.DromlaPlugin.WorkThreadCommandRequest";
 
 }  // namespace
 
@@ -47,34 +48,68 @@ std::vector<SimulatedGuiExecutive::Run> SimulatedGuiExecutive::runs() const {
     return m_runs;
 }
 
+std::vector<SimulatedGuiExecutive::CommandRequest> SimulatedGuiExecutive::commandRequests() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_commandRequests;
+}
+
 void SimulatedGuiExecutive::executeRequest(ZEL::ZELAny_24_8& answer, std::string requestName,
                                            const ZEL::ZELAny_24_8& parameters) {
     answer = ZEL::ZELAny_24_8();
-    if (requestName != kTaskInvokerRequest) {
+    if (requestName == kTaskInvokerRequest) {
+        queueTask(parameters, std::move(requestName));
+    } else if (requestName == kWorkThreadCommandRequest) {
+        queueCommand(parameters, std::move(requestName));
+    } else {
         std::lock_guard<std::mutex> guard(m_lock);
         m_requestNames.push_back(std::move(requestName));
-        return;
     }
+}
 
+void SimulatedGuiExecutive::queueTask(const ZEL::ZELAny_24_8& parameters, std::string requestName) {
     // Read the request as a host reads it: a parameter list of named values.
     const orvo::kelda::plugin::dromla::DataBunch bunch(parameters);
     TaskRequest request{std::string(), false, false};
     ZEL::ZELAny_24_8 value;
     if (bunch.queryData("method", value)) ZEL::readStringAny(value, request.method);
     if (bunch.queryData("showWait", value)) ZEL::readBoolAny(value, request.showWait);
-    InvokerHandle invoker;
+    Job job;
     if (bunch.queryData("invoker", value)) {
         const ZEL::ZELIService service =
             ZEL::readInterfaceAny<orvo::kelda::appfw::ZELIInvokerInterface>(value);
-        invoker.castFrom(service.ptr, false);
+        job.invoker.castFrom(service.ptr, false);
     }
-    request.hadInvoker = static_cast<bool>(invoker);
+    request.hadInvoker = static_cast<bool>(job.invoker);
 
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_requestNames.push_back(std::move(requestName));
         m_taskRequests.push_back(request);
-        if (invoker) m_queue.push_back(std::move(invoker));
+        if (job.invoker) m_queue.push_back(std::move(job));
+    }
+    m_wake.notify_all();
+}
+
+void SimulatedGuiExecutive::queueCommand(const ZEL::ZELAny_24_8& parameters,
+                                         std::string requestName) {
+    const orvo::kelda::plugin::dromla::DataBunch bunch(parameters);
+    Job job;
+    ZEL::ZELAny_24_8 value;
+    if (bunch.queryData("command", value)) {
+        const ZEL::ZELIService service =
+            ZEL::readInterfaceAny<orvo::kelda::appfw::ICmdCommandInterface>(value);
+        job.command.castFrom(service.ptr, false);
+    }
+    const bool hadParameters = bunch.queryData("param", value) &&
+                               orvo::kelda::appfw::readCmdParameters(value, job.parameters);
+    const CommandRequest request{static_cast<bool>(job.command), hadParameters,
+                                 job.parameters.size()};
+
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_requestNames.push_back(std::move(requestName));
+        m_commandRequests.push_back(request);
+        if (job.command) m_queue.push_back(std::move(job));
     }
     m_wake.notify_all();
 }
@@ -91,16 +126,21 @@ void SimulatedGuiExecutive::work() {
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty()) return;  // stopping, and nothing left to run
-        InvokerHandle invoker = std::move(m_queue.front());
+        Job job = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;
         lock.unlock();
 
-        const ZEL::ZELResult_24_8 result = invoker->invoke();
-        invoker.reset();  // the host's reference goes on its own thread
+        ZEL::ZELResult_24_8 result;
+        const bool isCommand = static_cast<bool>(job.command);
+        if (isCommand)
+            job.command->execute(result, job.parameters);
+        else
+            result = job.invoker->invoke();
+        job = Job();  // the host's references go on its own thread
 
         lock.lock();
-        m_runs.push_back(Run{result.code, std::this_thread::get_id()});
+        m_runs.push_back(Run{result.code, std::this_thread::get_id(), isCommand});
         m_busy = false;
         m_idle.notify_all();
     }

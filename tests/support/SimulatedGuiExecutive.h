@@ -1,8 +1,9 @@
-// A stand-in host GUI executive that, like a host, runs posted task invokers on a work thread
-// of its own.
+// A stand-in host GUI executive that, like a host, runs posted task invokers and work-thread
+// command requests on a work thread of its own.
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -12,7 +13,9 @@
 
 #include <unicode/unistr.h>
 
+#include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELSmartPointer.h"
+#include "orvo/kelda/appfw/ICmdCommandInterface.h"
 #include "orvo/kelda/appfw/ZELIGuiExecutiveInterface.h"
 #include "orvo/kelda/appfw/ZELIInvokerInterface.h"
 #include "tests/support/FakeHostObject.h"
@@ -27,16 +30,23 @@ namespace testing {
 // and joins the thread. Safe to use from several threads at once.
 class SimulatedGuiExecutive : public FakeHostObject<orvo::kelda::appfw::ZELIGuiExecutiveInterface> {
 public:
-    // What the work thread did with one invoker.
+    // What the work thread did with one invoker or command.
     struct Run {
         std::int32_t code;
         std::thread::id thread;
+        bool command = false;  // a command request, not a task invoker
     };
     // What one task request carried.
     struct TaskRequest {
         std::string method;
         bool showWait;
         bool hadInvoker;
+    };
+    // What one command request carried.
+    struct CommandRequest {
+        bool hadCommand;
+        bool hadParameters;
+        std::size_t parameterCount;
     };
 
     explicit SimulatedGuiExecutive(std::string name = "SimulatedGuiExecutive");
@@ -48,6 +58,7 @@ public:
     std::thread::id workThreadId() const noexcept { return m_worker.get_id(); }
     std::vector<std::string> requestNames() const;
     std::vector<TaskRequest> taskRequests() const;
+    std::vector<CommandRequest> commandRequests() const;
     std::vector<Run> runs() const;
 
     void executeRequest(ZEL::ZELAny_24_8& answer, std::string requestName,
@@ -61,17 +72,27 @@ public:
 
 private:
     using InvokerHandle = ZEL::ZELSmartPointer<orvo::kelda::appfw::ZELIInvokerInterface>;
+    using CommandHandle = ZEL::ZELSmartPointer<orvo::kelda::appfw::ICmdCommandInterface>;
+    // One piece of queued work: an invoker, or a command with its parameters.
+    struct Job {
+        InvokerHandle invoker;
+        CommandHandle command;
+        orvo::kelda::appfw::CmdParameters parameters;
+    };
 
+    void queueTask(const ZEL::ZELAny_24_8& parameters, std::string requestName);
+    void queueCommand(const ZEL::ZELAny_24_8& parameters, std::string requestName);
     void work();
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<InvokerHandle> m_queue;
+    std::deque<Job> m_queue;
     bool m_busy = false;
     bool m_stopping = false;
     std::vector<std::string> m_requestNames;
     std::vector<TaskRequest> m_taskRequests;
+    std::vector<CommandRequest> m_commandRequests;
     std::vector<Run> m_runs;
     std::thread m_worker;  // last: starts once everything it uses is built
 };

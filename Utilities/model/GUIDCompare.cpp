@@ -1,0 +1,3 @@
+#include "Utilities/model/GUIDCompare.h"
+
+// Every operation of the class is inline in its header.
