@@ -3,6 +3,7 @@
 
 #include <unicode/unistr.h>
 
+#include "Utilities/model/RecordWriter.h"
 #include "ZEL/ZELAny_24_8.h"
 #include "framework/zel/ZELTypeCodeCache.h"
 
@@ -26,12 +27,10 @@ inline ZEL::ZELTypeCode_24_8 modelPersistenceRecordTypeCode() {
 // the record's type code.
 inline void writeModelPersistenceRecord(ZEL::ZELAny_24_8& any,
                                         const ModelPersistenceRecord& record) {
-    const ZEL::ZELTypeCode_24_8 code = modelPersistenceRecordTypeCode();
-    ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
-    stream->writeTypeCode(code);
-    stream->writeUString(record.path);
-    stream->writeBool(record.flag);
-    any.setData(code, stream);
+    writeRecord(any, modelPersistenceRecordTypeCode(), [&record](ZEL::ZELMarshaller_24_8& stream) {
+        stream.writeUString(record.path);
+        stream.writeBool(record.flag);
+    });
 }
 
 }  // namespace dromla
