@@ -73,13 +73,15 @@ std::vector<std::uint32_t> FakeCmdProcessor::getCommandRequests() const {
     return m_getCommandRequests;
 }
 
-int FakeCmdProcessor::addToGenerateListCalls() const {
+std::vector<FakeCmdProcessor::Objects> FakeCmdProcessor::generateLists() const {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_addToGenerateListCalls;
+    return m_generateLists;
 }
 
 void FakeCmdProcessor::forgetRecords() {
     for (FakeCommand* command : commands()) command->forgetRecords();
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_generateLists.clear();
 }
 
 void FakeCmdProcessor::createCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& command,
@@ -128,9 +130,9 @@ void FakeCmdProcessor::getCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& co
     handOut(command, found);
 }
 
-void FakeCmdProcessor::addToGenerateList(ZEL::ZELResult_24_8& result, const Objects&) {
+void FakeCmdProcessor::addToGenerateList(ZEL::ZELResult_24_8& result, const Objects& objects) {
     std::lock_guard<std::mutex> guard(m_lock);
-    ++m_addToGenerateListCalls;
+    m_generateLists.push_back(objects);
     result.code = 0;
 }
 

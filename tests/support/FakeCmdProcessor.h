@@ -23,7 +23,7 @@ namespace testing {
 // commands live as long as the processor. Safe to use from several threads at once.
 class FakeCmdProcessor : public FakeHostObject<orvo::kelda::appfw::ICmdProcessorInterface> {
 public:
-    using Objects = ZEL::ZELSequence<ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>>;
+    using Objects = ZEL::EOM::IEOMObjectSequence;
 
     FakeCmdProcessor() : FakeHostObject("FakeCmdProcessor") {}
 
@@ -48,8 +48,11 @@ public:
     FakeCommand* lastCommand(const std::string& provider, const std::string& name) const;
     int getCommandIdsCalls() const;
     std::vector<std::uint32_t> getCommandRequests() const;
-    int addToGenerateListCalls() const;
-    // Drops what every command recorded (see FakeCommand::forgetRecords).
+    // The objects of every addToGenerateList call, in order (copies holding their own
+    // references, until `forgetRecords`).
+    std::vector<Objects> generateLists() const;
+    // Drops what every command recorded (see FakeCommand::forgetRecords) and the objects of
+    // addToGenerateList.
     void forgetRecords();
 
     void createCommand(ZEL::ZELSmartPointer<orvo::kelda::appfw::ICmdCommandInterface>& command,
@@ -80,7 +83,7 @@ private:
     std::vector<orvo::kelda::appfw::CmdInvocationContext> m_defaultOptionsRequests;
     int m_getCommandIdsCalls = 0;
     std::vector<std::uint32_t> m_getCommandRequests;
-    int m_addToGenerateListCalls = 0;
+    std::vector<Objects> m_generateLists;
 };
 
 }  // namespace testing

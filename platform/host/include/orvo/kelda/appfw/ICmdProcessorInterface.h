@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ZEL/EOM/IEOMObjectSequence.h"
 #include "ZEL/ZELResult_24_8.h"
 #include "framework/zel/ZELIServiceInterface.h"
 #include "framework/zel/ZELSequence.h"
@@ -10,12 +11,6 @@
 #include "orvo/kelda/appfw/CmdInvocationContext.h"
 #include "orvo/kelda/appfw/CmdInvocationOptions.h"
 #include "orvo/kelda/appfw/ICmdCommandInterface.h"
-
-namespace ZEL {
-namespace EOM {
-class IEOMObjectInterface;
-}  // namespace EOM
-}  // namespace ZEL
 
 namespace orvo {
 namespace kelda {
@@ -37,9 +32,8 @@ public:
     virtual void getCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& command,
                             std::uint32_t id) = 0;
     // Adds the engineering objects to the list of objects to regenerate.
-    virtual void addToGenerateList(
-        ZEL::ZELResult_24_8& result,
-        const ZEL::ZELSequence<ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>>& objects) = 0;
+    virtual void addToGenerateList(ZEL::ZELResult_24_8& result,
+                                   const ZEL::EOM::IEOMObjectSequence& objects) = 0;
 
 protected:
     ~ICmdProcessorInterface() = default;
