@@ -114,9 +114,10 @@ ZEL::ZELSmartPointer<appfw::ISelectionManagerInterface> selectionManager() {
     return selection;
 }
 
-EntityReference referenceOf(appfw::IEntityInterface& entity) {
+// The entity's own reference; the entity must not be null.
+EntityReference referenceOf(const BrowserHelper::Entity& entity) {
     EntityReference reference;
-    entity.getEntityReference(reference);
+    entity->getEntityReference(reference);
     return reference;
 }
 
@@ -210,7 +211,7 @@ void BrowserHelper::insertNode(const Entity& node) {
     if (!resolveTarget(node, events, domain)) return;
     ZEL::Framework::ZELEvent event;
     marshalNodeInsertRecord(event.data,
-                            NodeInsertRecord{referenceOf(*node), oneParameter("Insert", {})});
+                            NodeInsertRecord{referenceOf(node), oneParameter("Insert", {})});
     publish(*events.get(), domain, kNodeAdded, event);
 }
 
@@ -259,7 +260,7 @@ void BrowserHelper::addParts(const appfw::IEntities& entities) {
     factory->createList(list);
     if (!list) return;
     for (const Entity& entity : entities) {
-        if (entity) list->append(referenceOf(*entity));
+        if (entity) list->append(referenceOf(entity));
     }
 
     NodeRecord record;
@@ -315,7 +316,7 @@ void BrowserHelper::reparentNode(const Entity& node, const Entity& newParent) {
     ZEL::ZELResult_24_8 linked;
     node->setParent(linked, newParent);
     ZEL::ZELAny_24_8 value;
-    marshalFourFieldRecord(value, referenceOf(*newParent));
+    marshalFourFieldRecord(value, referenceOf(newParent));
     updateAttribute(node, "parent", value, true);
 }
 
@@ -333,7 +334,7 @@ void BrowserHelper::updateAttribute(const Entity& entity, const std::string& nam
     const List nodes = selectionList(*selection.get());
     const List attributeNodes = selectionList(*selection.get());
     if (!nodes || !attributeNodes) return;
-    attributeNodes->append(referenceOf(*entity));
+    attributeNodes->append(referenceOf(entity));
 
     EventManager events;
     std::int64_t domain = 0;

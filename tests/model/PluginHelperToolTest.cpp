@@ -6,27 +6,47 @@
 
 #include <gtest/gtest.h>
 
+#include "Utilities/runtime/LocalStr.h"
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeEOMCore.h"
+#include "tests/support/FakeEOMEntity.h"
 #include "tests/support/FakeEOMObject.h"
+#include "tests/support/FakeEOMPart.h"
+#include "tests/support/FakeEntity.h"
 #include "tests/support/FakeFrameworkAccess.h"
+#include "tests/support/FakePFW.h"
 #include "tests/support/FakePersistentObject.h"
+#include "tests/support/FakePlugin.h"
+#include "tests/support/FakeTextTranslationTable.h"
+#include "tests/support/ModelHostFixture.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {
 
+using dromla::testing::expectInChildProcess;
+using dromla::testing::FakeAssemblyRepEntity;
 using dromla::testing::FakeDependencyStore;
+using dromla::testing::FakeEntitySide;
 using dromla::testing::FakeEOMCore;
 using dromla::testing::FakeEOMObject;
 using dromla::testing::FakeFrameworkAccess;
+using dromla::testing::FakePartEntity;
 using dromla::testing::FakePersistentObject;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::PluginHelperTool;
+using ZEL::PersistenceFW::CAEData::GUIDDATA;
+
+// A part representation that is an entity, to be asked for its part directly.
+using FakeRepEntity =
+    FakeEntitySide<dromla::testing::FakeEOMObjectBase<dromla::testing::FakeHostObject<
+        ZEL::EOM::IEOMObjectInterface, ZEL::EOM::IEOMDependenciesInterface,
+        orvo::kelda::appfw::IEntityInterface>>>;
 
 // The host's active modes and what the two mode questions answer.
 struct ModeCase {
@@ -155,6 +175,186 @@ TEST_F(PluginHelperToolWrapTest, NoCoreGivesNullAndACoreWithoutFactoryThrows) {
                                 "ZEL.EOM.IEOMObjectFactory failed. Object does not implement "
                                 "the desired interface.");
     EXPECT_TRUE(core->wrapped().empty());
+}
+
+class PluginHelperToolPartsTest : public ServiceHostFixture {
+protected:
+    // A part and one representation of it of the given type, owned by the part.
+    FakePartEntity& makePart(const std::string& name) {
+        return make<FakePartEntity>(store, GUIDDATA{++ids, 0}, name);
+    }
+    FakeEOMObject& makeRep(const char16_t* typeName, ZEL::ZELIServiceInterface* owner) {
+        auto& rep = make<FakeEOMObject>(store, GUIDDATA{++ids, 0}, "rep");
+        rep.setTypeName(typeName);
+        rep.setOwner(owner);
+        return rep;
+    }
+    FakeAssemblyRepEntity& makeAssembly(const std::string& name) {
+        return make<FakeAssemblyRepEntity>(store, GUIDDATA{++ids, 0}, name);
+    }
+    static ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface> asEntity(
+        orvo::kelda::appfw::IEntityInterface& entity) {
+        ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface> handle;
+        handle.castFrom(&entity, true);
+        return handle;
+    }
+    static std::vector<orvo::kelda::appfw::IEntityInterface*> pointers(
+        const orvo::kelda::appfw::IEntities& entities) {
+        std::vector<orvo::kelda::appfw::IEntityInterface*> result;
+        for (const auto& entity : entities) result.push_back(entity.ptr);
+        return result;
+    }
+    static orvo::kelda::appfw::IEntityInterface* entityOf(FakePartEntity& part) {
+        return static_cast<orvo::kelda::appfw::IEntityInterface*>(&part);
+    }
+
+    FakeDependencyStore store;
+    std::uint64_t ids = 0;
+};
+
+TEST_F(PluginHelperToolPartsTest, AnAssemblyGivesTheOwnersOfItsPartRepresentationsDepthFirst) {
+    FakePartEntity& part1 = makePart("part 1");
+    FakePartEntity& part3 = makePart("part 3");
+    FakePartEntity& part4 = makePart("part 4");
+    FakeAssemblyRepEntity& top = makeAssembly("top");
+    FakeAssemblyRepEntity& sub = makeAssembly("sub");
+    FakeEOMObject& annotation = makeRep(u"Annotation::Note", part1.asService());
+    top.addChild(&makeRep(u"CompPart::FEPartRep", part1.asService()));
+    top.addChild(&sub);
+    top.addChild(&annotation);
+    top.addChild(nullptr);
+    top.addChild(&makeRep(u"CompPart::ComputationalPartRep", part3.asService()));
+    sub.addChild(&makeRep(u"Part::ConcentratedPartRep", part4.asService()));
+
+    {
+        const orvo::kelda::appfw::IEntities parts = PluginHelperTool::getAllParts(asEntity(top));
+        EXPECT_EQ(pointers(parts), (std::vector<orvo::kelda::appfw::IEntityInterface*>{
+                                       entityOf(part1), entityOf(part4), entityOf(part3)}));
+        EXPECT_EQ(part1.refCount(), 1) << "the result holds the only reference";
+    }
+    EXPECT_EQ(annotation.calls("getOwner"), 0);
+    EXPECT_EQ(top.calls("getChildren"), 1);
+    EXPECT_EQ(sub.calls("getChildren"), 1);
+}
+
+TEST_F(PluginHelperToolPartsTest, DuplicatesAreKeptAndARepresentationWithoutOwnerGivesNull) {
+    FakePartEntity& part = makePart("part");
+    FakeAssemblyRepEntity& top = makeAssembly("top");
+    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
+    top.addChild(&makeRep(u"Part::ConcentratedPartRep", nullptr));
+    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
+    EXPECT_EQ(pointers(PluginHelperTool::getAllParts(asEntity(top))),
+              (std::vector<orvo::kelda::appfw::IEntityInterface*>{entityOf(part), nullptr,
+                                                                  entityOf(part)}));
+}
+
+TEST_F(PluginHelperToolPartsTest, APartRepresentationGivesItsOwnPart) {
+    FakePartEntity& part = makePart("part");
+    for (const char16_t* type : {u"CompPart::FEPartRep", u"Part::ConcentratedPartRep",
+                                 u"CompPart::ComputationalPartRep"}) {
+        auto& rep = make<FakeRepEntity>(store, GUIDDATA{++ids, 0}, "rep entity");
+        rep.setTypeName(type);
+        rep.setOwner(part.asService());
+        EXPECT_EQ(pointers(PluginHelperTool::getAllParts(asEntity(rep))),
+                  (std::vector<orvo::kelda::appfw::IEntityInterface*>{entityOf(part)}));
+    }
+}
+
+TEST_F(PluginHelperToolPartsTest, AnythingElseGivesNothing) {
+    FakePartEntity& part = makePart("part");
+    FakeAssemblyRepEntity& onlyOthers = makeAssembly("others");
+    onlyOthers.addChild(&makeRep(u"Annotation::Note", part.asService()));
+    onlyOthers.addChild(&makeRep(u"compPart::FEPartRep", part.asService()));
+    auto& other = make<FakeRepEntity>(store, GUIDDATA{++ids, 0}, "body");
+    other.setTypeName(u"Body::Solid");
+    auto& plain = make<dromla::testing::FakeEntity>(dromla::testing::FakeReferenceKey{});
+
+    EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(onlyOthers)).empty());
+    EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(other)).empty());
+    EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(plain)).empty());
+    EXPECT_TRUE(PluginHelperTool::getAllParts({}).empty());
+    EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(part)).empty()) << "a part is no rep";
+}
+
+TEST_F(PluginHelperToolPartsTest, AnOwnerThatIsNoPartOrNoEntityThrows) {
+    FakeAssemblyRepEntity& top = makeAssembly("top");
+    FakePartEntity& part = makePart("part");
+    auto& notAPart = make<FakeEOMObject>(store, GUIDDATA{++ids, 0}, "not a part");
+    auto& partWithoutEntity = make<dromla::testing::FakeEOMPart>("part without entity");
+    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
+    top.addChild(&makeRep(u"CompPart::FEPartRep", notAPart.asService()));
+    EXPECT_ZEL_SYSTEM_EXCEPTION(PluginHelperTool::getAllParts(asEntity(top)), 2010000001,
+                                "Cast from interface ZEL.ZELIService to ZEL.EOM.IEOMPart failed. "
+                                "Object does not implement the desired interface.");
+
+    FakeAssemblyRepEntity& second = makeAssembly("second");
+    second.addChild(&makeRep(u"CompPart::FEPartRep", partWithoutEntity.asService()));
+    EXPECT_ZEL_SYSTEM_EXCEPTION(PluginHelperTool::getAllParts(asEntity(second)), 2010000001,
+                                "Cast from interface ZEL.ZELIService to orvo.kelda.appfw.IEntity "
+                                "failed. Object does not implement the desired interface.");
+}
+
+// The type registry's numbers are cached for the process, so each test runs in a child.
+class PluginHelperToolNamesTest : public dromla::testing::ModelHostFixture {
+protected:
+    void SetUp() override {
+        ModelHostFixture::SetUp();
+        pfw = &make<dromla::testing::FakePFW>();
+        typeRegistry().registerType(501, u"StudyManager.VelmoraStudy");
+        typeRegistry().registerType(502, u"StudyManager.VelmoraScenario");
+    }
+
+    dromla::testing::FakePFW* pfw = nullptr;
+};
+
+TEST_F(PluginHelperToolNamesTest, FourNamesInTableOrderThreeUnderTheScenariosNumber) {
+    expectInChildProcess([this] {
+        auto& framework = make<FakeFrameworkAccess>();
+        auto& plugin = make<dromla::testing::FakePlugin>(41);
+        auto& table = make<dromla::testing::FakeTextTranslationTable>();
+        framework.setPlugin(&plugin);
+        plugin.setTable(&table);
+        installService("orvo.kelda.appfw.AppExecutive", framework);
+        table.setText("VelmoraStudy_DefaultName", u"Study");
+        table.setText("VelmoraScenario_DefaultName", u"Scenario");
+        table.setText("Scenario_Step_DefaultName", u"Step");
+        table.setText("Scenario_Event_DefaultName", u"Event");
+        auto provided = provider().handle<ZEL::Framework::ZELIServiceProviderInterface>();
+        orvo::kelda::plugin::dromla::LocalStr::initialize(provided);
+        install(Corvelle::PFW_, *pfw);
+
+        PluginHelperTool::registerDefaultNames();
+        const auto& names = pfw->registrations();
+        ASSERT_EQ(names.size(), 4u);
+        const std::uint32_t numbers[] = {501, 502, 502, 502};
+        const char16_t* const texts[] = {u"Study", u"Scenario", u"Step", u"Event"};
+        const bool flags[] = {true, false, true, false};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(names[i].typeNumber, numbers[i]);
+            EXPECT_EQ(names[i].name, icu::UnicodeString(texts[i]));
+            EXPECT_EQ(names[i].number, 1);
+            EXPECT_EQ(names[i].flag, flags[i]);
+        }
+        EXPECT_EQ(pfw->defaultNames(502).size(), 3u);
+        EXPECT_EQ(typeRegistry().idRequests(),
+                  (std::vector<icu::UnicodeString>{u"StudyManager.VelmoraStudy",
+                                                   u"StudyManager.VelmoraScenario"}))
+            << "each name is asked for once";
+    });
+}
+
+TEST_F(PluginHelperToolNamesTest, WithoutTextsTheNamesAreEmptyAndWithoutFrameworkNothingIsDone) {
+    expectInChildProcess([this] {
+        PluginHelperTool::registerDefaultNames();
+        EXPECT_TRUE(typeRegistry().idRequests().empty());
+
+        install(Corvelle::PFW_, *pfw);
+        PluginHelperTool::registerDefaultNames();
+        ASSERT_EQ(pfw->registrations().size(), 4u);
+        for (const auto& registration : pfw->registrations())
+            EXPECT_TRUE(registration.name.isEmpty());
+    });
 }
 
 }  // namespace
