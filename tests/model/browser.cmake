@@ -2,3 +2,4 @@
 dromla_add_gtest(model_helper_tests ModelHelperTest.cpp)
 dromla_add_gtest(plugin_helper_tool_tests PluginHelperToolTest.cpp)
 dromla_add_gtest(browser_helper_tests BrowserHelperTest.cpp)
+dromla_add_gtest(browser_helper_events_tests BrowserHelperEventsTest.cpp)
