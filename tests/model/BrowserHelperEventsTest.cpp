@@ -82,9 +82,7 @@ protected:
             static_cast<orvo::kelda::appfw::IEntityInterface*>(&entity));
     }
 
-    std::vector<FakeEventManager::Call> published() const {
-        return events->calls("publishEvent");
-    }
+    std::vector<FakeEventManager::Call> published() const { return events->calls("publishEvent"); }
     // The one event published so far.
     FakeEventManager::Call onlyEvent() const {
         const auto calls = published();
