@@ -14,7 +14,6 @@
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/ISelectionManagerInterface.h"
 #include "tests/support/BrowserHelperTables.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeAssembly.h"
@@ -25,11 +24,11 @@
 #include "tests/support/FakePersistenceSession.h"
 #include "tests/support/FakeReferenceKey.h"
 #include "tests/support/FakeSelectionManager.h"
+#include "tests/support/InChildProcess.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {
 
-using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
@@ -59,11 +58,12 @@ std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
 
 // The helper's tables live for the whole process, so every test that publishes runs its body in
 // a child process of its own.
-class BrowserHelperEditsTest : public ModelHostFixture {
+class BrowserHelperEditsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
 protected:
     void SetUp() override {
         ModelHostFixture::SetUp();
         events = &make<FakeEventManager>();
+        onTearDown([this] { events->forgetCalls(); });
         selection = &make<dromla::testing::FakeSelectionManager>();
         modelDomain = events->defineDomain(kModelDomain);
         studyDomain = events->defineDomain(kStudyDomain);
@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(BrowserHelperEditsTest, AddNodeAttachesTheNodeUnderItsNameThenPublishesIt) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& parent = part("assembly");
         FakeEntity& node = part("bracket");
         BrowserHelper helper;
@@ -131,7 +131,7 @@ TEST_F(BrowserHelperEditsTest, AddNodeAttachesTheNodeUnderItsNameThenPublishesIt
 }
 
 TEST_F(BrowserHelperEditsTest, AddNodeWithoutParentDetachesAndWithoutNodeDoesNothing) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& parent = part("assembly");
         FakeEntity& node = part("bracket");
         BrowserHelper helper;
@@ -147,7 +147,7 @@ TEST_F(BrowserHelperEditsTest, AddNodeWithoutParentDetachesAndWithoutNodeDoesNot
 }
 
 TEST_F(BrowserHelperEditsTest, WithoutEventManagerTheEditsAreMadeAndNothingIsPublished) {
-    expectInChildProcess([this] {
+    inChild([this] {
         Corvelle::eventManager_.reset();
         FakeEntity& parent = part("assembly");
         FakeEntity& node = part("bracket");
@@ -163,7 +163,7 @@ TEST_F(BrowserHelperEditsTest, WithoutEventManagerTheEditsAreMadeAndNothingIsPub
 }
 
 TEST_F(BrowserHelperEditsTest, AddNodeToRootAttachesUnderTheModelsRootEntity) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& root = part("root");
         FakeEntity& node = part("bracket");
         giveTheModelARoot(root);
@@ -181,7 +181,7 @@ TEST_F(BrowserHelperEditsTest, AddNodeToRootAttachesUnderTheModelsRootEntity) {
 }
 
 TEST_F(BrowserHelperEditsTest, AddNodeToRootOfAnotherTabDetachesAndPublishesInTheNodesTab) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& root = part("root");
         FakeEntity& node = part("bracket");
         giveTheModelARoot(root);
@@ -208,7 +208,7 @@ class BrowserHelperRootTest : public BrowserHelperEditsTest,
                               public ::testing::WithParamInterface<MissingStep> {};
 
 TEST_P(BrowserHelperRootTest, AMissingStepGivesANullRootAndTheNodeIsDetached) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& root = part("root");
         FakeEntity& node = part("bracket");
         giveTheModelARoot(root);
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BrowserHelperRootTest,
                          });
 
 TEST_F(BrowserHelperEditsTest, AddToViewportDetachesThroughAModelHelper) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& parent = part("assembly");
         FakeEntity& node = part("bracket");
         ZEL::ZELResult_24_8 linked;
@@ -262,7 +262,7 @@ TEST_F(BrowserHelperEditsTest, AddToViewportDetachesThroughAModelHelper) {
 }
 
 TEST_F(BrowserHelperEditsTest, ReparentNodeMovesTheNodeAndPublishesItsNewParent) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& parent = part("assembly");
         FakeEntity& node = part("bracket");
         BrowserHelper helper;
@@ -293,7 +293,7 @@ TEST_F(BrowserHelperEditsTest, ReparentNodeMovesTheNodeAndPublishesItsNewParent)
 }
 
 TEST_F(BrowserHelperEditsTest, UpdateAttributeSendsTheFirstListAsGivenAndAppendsToTheSecond) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& selected = part("selected");
         FakeEntity& node = part("bracket");
         selection->select({selected.key()});
@@ -322,7 +322,7 @@ TEST_F(BrowserHelperEditsTest, UpdateAttributeSendsTheFirstListAsGivenAndAppends
 }
 
 TEST_F(BrowserHelperEditsTest, UpdateAttributeWritesWhenAskedEvenWhenNothingIsPublished) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part("bracket");
         BrowserHelper none(MBTab::None);
         none.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(1), true);
@@ -344,7 +344,7 @@ TEST_F(BrowserHelperEditsTest, UpdateAttributeWritesWhenAskedEvenWhenNothingIsPu
 }
 
 TEST_F(BrowserHelperEditsTest, ASelectionServiceWithoutItsInterfaceThrows) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part("bracket");
         selection->refuseInterface<orvo::kelda::appfw::ISelectionManagerInterface>(1);
         BrowserHelper helper;
@@ -357,7 +357,7 @@ TEST_F(BrowserHelperEditsTest, ASelectionServiceWithoutItsInterfaceThrows) {
 }
 
 TEST_F(BrowserHelperEditsTest, UpdateNodesAttributeWritesNothingAndNamesTheEntitiesInOrder) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& first = makeEntity(u"study", kStudyType);
         FakeEntity& second = part("bracket");
         IEntities entities;
@@ -407,7 +407,7 @@ protected:
 };
 
 TEST_P(BrowserHelperShowTabTest, TheTabsViewIsSwitchedToFromNoView) {
-    expectInChildProcess([this] { expectTheSwitch(); });
+    inChild([this] { expectTheSwitch(); });
 }
 
 void BrowserHelperShowTabTest::expectTheSwitch() {
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BrowserHelperEditsTest, ShowTabOfNoneOrAnyValueAboveThreeInvokesNothing) {
-    expectInChildProcess([this] {
+    inChild([this] {
         processor().defineCommand("ORVO.ShellPlugin", "SwitchMDPView");
         BrowserHelper helper;
         for (MBTab tab : {MBTab::None, static_cast<MBTab>(5), static_cast<MBTab>(-1)})
@@ -463,7 +463,7 @@ TEST_F(BrowserHelperEditsTest, ShowTabOfNoneOrAnyValueAboveThreeInvokesNothing) 
 }
 
 TEST_F(BrowserHelperEditsTest, ShowTabOfAnUnknownCommandRunsNothingAndReturnsNormally) {
-    expectInChildProcess([this] {
+    inChild([this] {
         BrowserHelper helper;
         EXPECT_NO_THROW(helper.showTab(MBTab::Study));
         EXPECT_EQ(processor().createRequests().size(), 1u);

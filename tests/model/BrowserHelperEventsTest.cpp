@@ -14,16 +14,15 @@
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "tests/support/BrowserHelperTables.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/FakeEntity.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeReferenceKey.h"
+#include "tests/support/InChildProcess.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {
 
-using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
@@ -55,11 +54,12 @@ std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
 
 // The helper's tables live for the whole process, so every test runs its body in a child
 // process of its own, which starts from the parent's empty tables.
-class BrowserHelperEventsTest : public ModelHostFixture {
+class BrowserHelperEventsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
 protected:
     void SetUp() override {
         ModelHostFixture::SetUp();
         events = &make<FakeEventManager>();
+        onTearDown([this] { events->forgetCalls(); });
         modelDomain = events->defineDomain(kModelDomain);
         studyDomain = events->defineDomain(kStudyDomain);
         install(Corvelle::eventManager_, *events);
@@ -109,7 +109,7 @@ class BrowserHelperNodeTest : public BrowserHelperEventsTest,
                               public ::testing::WithParamInterface<NodeOperation> {};
 
 TEST_P(BrowserHelperNodeTest, TheNodeItselfGoesToItsTabsDomain) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part();
         FakeEntity& studyNode = study();
         BrowserHelper helper;
@@ -130,7 +130,7 @@ TEST_P(BrowserHelperNodeTest, TheNodeItselfGoesToItsTabsDomain) {
 }
 
 TEST_P(BrowserHelperNodeTest, ANullNodeIsPublishedInTheHelpersOwnTabOrNotAtAll) {
-    expectInChildProcess([this] {
+    inChild([this] {
         BrowserHelper helper(MBTab::Study);
         (helper.*GetParam().publish)(Entity());
         if (!GetParam().publishesNull) {
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BrowserHelperEventsTest, StudyTypesGoToTheStudyDomainWhateverTheHelpersTab) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& studyNode = study();
         FakeEntity& scenario = makeEntity(u"scenario", kScenarioType);
         FakeEntity& node = part();
@@ -174,7 +174,7 @@ TEST_F(BrowserHelperEventsTest, StudyTypesGoToTheStudyDomainWhateverTheHelpersTa
 }
 
 TEST_F(BrowserHelperEventsTest, TabsWithoutDomainPublishInDomainZeroAndKeepThatEntry) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part();
         BrowserHelper readiness(MBTab::AnalysisReadiness);
         readiness.addNode(handleOf(node));
@@ -197,7 +197,7 @@ TEST_F(BrowserHelperEventsTest, TabsWithoutDomainPublishInDomainZeroAndKeepThatE
 // When the host's event manager came late, a node operation of the Model or Study tab asks the
 // host for its domain instead of settling on 0, and a later helper still fills what is missing.
 TEST_F(BrowserHelperEventsTest, AnEventManagerThatComesLateStillGivesTheRealDomains) {
-    expectInChildProcess([this] {
+    inChild([this] {
         Corvelle::eventManager_.reset();
         BrowserHelper early;
         BrowserHelper readiness(MBTab::AnalysisReadiness);
@@ -225,7 +225,7 @@ TEST_F(BrowserHelperEventsTest, AnEventManagerThatComesLateStillGivesTheRealDoma
 }
 
 TEST_F(BrowserHelperEventsTest, InsertNodeSendsTheReferenceWithTheInsertProperty) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part();
         BrowserHelper helper;
         helper.insertNode(Entity());
@@ -244,7 +244,7 @@ TEST_F(BrowserHelperEventsTest, InsertNodeSendsTheReferenceWithTheInsertProperty
 }
 
 TEST_F(BrowserHelperEventsTest, AddNodesSendsTheEntitiesReferencesInTheFirstOnesTab) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& first = study("first");
         FakeEntity& second = part("second");
         BrowserHelper helper;
@@ -261,7 +261,7 @@ TEST_F(BrowserHelperEventsTest, AddNodesSendsTheEntitiesReferencesInTheFirstOnes
 }
 
 TEST_F(BrowserHelperEventsTest, UpdateNodesSendsTheReferencesWithoutAttributes) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& first = part("first");
         FakeEntity& second = part("second");
         BrowserHelper helper;
@@ -279,7 +279,7 @@ TEST_F(BrowserHelperEventsTest, UpdateNodesSendsTheReferencesWithoutAttributes) 
 }
 
 TEST_F(BrowserHelperEventsTest, RemoveNodesSendsTheEntitiesThemselvesInOrder) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& a = part("a");
         FakeEntity& b = part("b");
         FakeEntity& c = part("c");
@@ -300,7 +300,7 @@ TEST_F(BrowserHelperEventsTest, RemoveNodesSendsTheEntitiesThemselvesInOrder) {
 }
 
 TEST_F(BrowserHelperEventsTest, AddPartsNamesThePartCommandInTheModelDomainWhateverTheTab) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& studyNode = study();
         FakeEntity& node = part();
         BrowserHelper none(MBTab::None);
@@ -337,7 +337,7 @@ class BrowserHelperCollectionTest : public BrowserHelperEventsTest,
                                     public ::testing::WithParamInterface<CollectionOperation> {};
 
 TEST_P(BrowserHelperCollectionTest, AnEmptyCollectionPublishesNothing) {
-    expectInChildProcess([this] {
+    inChild([this] {
         BrowserHelper helper;
         (helper.*GetParam().publish)(IEntities());
         EXPECT_TRUE(published().empty());
@@ -347,7 +347,7 @@ TEST_P(BrowserHelperCollectionTest, AnEmptyCollectionPublishesNothing) {
 }
 
 TEST_P(BrowserHelperCollectionTest, WithoutEventManagerNothingIsAskedOrPublished) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part();
         Corvelle::eventManager_.reset();
         BrowserHelper helper;
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BrowserHelperEventsTest, WithoutAListFromTheHostNothingIsPublished) {
-    expectInChildProcess([this] {
+    inChild([this] {
         FakeEntity& node = part();
         BrowserHelper helper;
         rootManager().makeNoLists(true);

@@ -8,13 +8,12 @@
 
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/BrowserHelperTables.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/InChildProcess.h"
 
 namespace {
 
-using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeEventManager;
 using dromla::testing::HostFixture;
 using orvo::kelda::appfw::Corvelle;
@@ -30,18 +29,19 @@ const icu::UnicodeString kScenarioType(u"Simulation.Dromla.MeshlessDromlaScenari
 
 // The helper's tables live for the whole process: every test that fills them runs its body in
 // a child process, which starts from the parent's empty tables.
-class BrowserHelperTableTest : public HostFixture {
+class BrowserHelperTableTest : public dromla::testing::InChildProcess<HostFixture> {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
         events = &make<FakeEventManager>();
+        onTearDown([this] { events->forgetCalls(); });
     }
 
     FakeEventManager* events = nullptr;
 };
 
 TEST_F(BrowserHelperTableTest, TheFirstConstructionFillsBothTablesAndLaterOnesAskNothing) {
-    expectInChildProcess([this] {
+    inChild([this] {
         const std::int64_t model = events->defineDomain(kModelDomain);
         const std::int64_t study = events->defineDomain(kStudyDomain);
         install(Corvelle::eventManager_, *events);
@@ -68,14 +68,14 @@ TEST_F(BrowserHelperTableTest, TheFirstConstructionFillsBothTablesAndLaterOnesAs
 
 // A failed lookup stores 0 for its own tab, never the id another lookup found.
 TEST_F(BrowserHelperTableTest, ADomainTheHostDoesNotKnowGetsIdZero) {
-    expectInChildProcess([this] {
+    inChild([this] {
         const std::int64_t model = events->defineDomain(kModelDomain);
         install(Corvelle::eventManager_, *events);
         BrowserHelper helper;
         EXPECT_EQ(BrowserHelperTables::domainIds(),
                   (DomainIds{{MBTab::Model, model}, {MBTab::Study, 0}}));
     });
-    expectInChildProcess([this] {
+    inChild([this] {
         const std::int64_t study = events->defineDomain(kStudyDomain);
         install(Corvelle::eventManager_, *events);
         BrowserHelper helper;
@@ -85,7 +85,7 @@ TEST_F(BrowserHelperTableTest, ADomainTheHostDoesNotKnowGetsIdZero) {
 }
 
 TEST_F(BrowserHelperTableTest, WithoutEventManagerTheDomainTableWaitsForALaterConstruction) {
-    expectInChildProcess([this] {
+    inChild([this] {
         { BrowserHelper early; }
         EXPECT_TRUE(BrowserHelperTables::domainIds().empty());
         EXPECT_EQ(BrowserHelperTables::typeTable().size(), 2u);

@@ -10,7 +10,6 @@
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeEOMCore.h"
@@ -23,12 +22,12 @@
 #include "tests/support/FakePersistentObject.h"
 #include "tests/support/FakePlugin.h"
 #include "tests/support/FakeTextTranslationTable.h"
+#include "tests/support/InChildProcess.h"
 #include "tests/support/ModelHostFixture.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {
 
-using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeAssemblyRepEntity;
 using dromla::testing::FakeDependencyStore;
 using dromla::testing::FakeEntitySide;
@@ -295,7 +294,8 @@ TEST_F(PluginHelperToolPartsTest, AnOwnerThatIsNoPartOrNoEntityThrows) {
 }
 
 // The type registry's numbers are cached for the process, so each test runs in a child.
-class PluginHelperToolNamesTest : public dromla::testing::ModelHostFixture {
+class PluginHelperToolNamesTest
+    : public dromla::testing::InChildProcess<dromla::testing::ModelHostFixture> {
 protected:
     void SetUp() override {
         ModelHostFixture::SetUp();
@@ -308,7 +308,7 @@ protected:
 };
 
 TEST_F(PluginHelperToolNamesTest, FourNamesInTableOrderThreeUnderTheScenariosNumber) {
-    expectInChildProcess([this] {
+    inChild([this] {
         auto& framework = make<FakeFrameworkAccess>();
         auto& plugin = make<dromla::testing::FakePlugin>(41);
         auto& table = make<dromla::testing::FakeTextTranslationTable>();
@@ -345,7 +345,7 @@ TEST_F(PluginHelperToolNamesTest, FourNamesInTableOrderThreeUnderTheScenariosNum
 }
 
 TEST_F(PluginHelperToolNamesTest, WithoutTextsTheNamesAreEmptyAndWithoutFrameworkNothingIsDone) {
-    expectInChildProcess([this] {
+    inChild([this] {
         PluginHelperTool::registerDefaultNames();
         EXPECT_TRUE(typeRegistry().idRequests().empty());
 
