@@ -42,7 +42,8 @@ public:
     // options. Exceptions of the processor reach the caller.
     CmdInvoker(const std::string& commandName, const std::string& providerName);
     // As above; the default options get byte 3 = first, byte 13 = 0 when first is true, byte 1 =
-    // second. A `ZEL::ZELUserException_24` (or derived) while the command is made leaves no command.
+    // second. A `ZEL::ZELUserException_24` (or derived) while the command is made leaves no
+    // command.
     CmdInvoker(const std::string& commandName, bool first, bool second,
                const std::string& providerName);
     // As the constructor with names; the default options get byte 3 = first, byte 1 = second,

@@ -42,8 +42,7 @@ void modifyObjects(CmdInvoker invoker, const ConstListHandle& targets, const Dat
 EditEntityHelper::EditEntityHelper(const ZEL::PersistenceFW::CAEData::EntityReference& reference)
     : EditEntityHelper(ZEL::PersistenceFW::CAEData::EntityReferenceSequence{reference}) {}
 
-EditEntityHelper::EditEntityHelper(
-    const ZEL::ZELSmartPointer<appfw::IEntityInterface>& entity)
+EditEntityHelper::EditEntityHelper(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& entity)
     : EditEntityHelper(appfw::IEntities{entity}) {}
 
 EditEntityHelper::EditEntityHelper(
@@ -72,7 +71,7 @@ void EditEntityHelper::setAttribute(std::string name, const ZEL::ZELAny_24_8& va
     ZEL::ZELSmartPointer<appfw::IEntityInterface> entity;
     appfw::Corvelle::rootManager_->getEntity(entity, references[0]);
     if (!entity) return;
-    ZEL::ZELResult_24_8 result;                               // dropped unread
+    ZEL::ZELResult_24_8 result;                             // dropped unread
     ZEL::ZELSmartPointer<appfw::IURCommandInterface> undo;  // released unread
     entity->setAttribute(result, std::move(name), value, undo);
 }

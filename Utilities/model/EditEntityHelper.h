@@ -28,9 +28,11 @@ public:
     // The entity behind the reference.
     explicit EditEntityHelper(const ZEL::PersistenceFW::CAEData::EntityReference& reference);
     // That entity (a null handle gives no target).
-    explicit EditEntityHelper(const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>& entity);
+    explicit EditEntityHelper(
+        const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>& entity);
     // The entities behind the references, in order.
-    explicit EditEntityHelper(const ZEL::PersistenceFW::CAEData::EntityReferenceSequence& references);
+    explicit EditEntityHelper(
+        const ZEL::PersistenceFW::CAEData::EntityReferenceSequence& references);
     // The entities, in order.
     explicit EditEntityHelper(const orvo::kelda::appfw::IEntities& entities);
     // Shares the other's list (one more reference).
@@ -54,8 +56,7 @@ public:
     void setProperties(const DataBunch& values, bool first, bool second);
 
 private:
-    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface>
-        m_targets;
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> m_targets;
 };
 
 }  // namespace dromla

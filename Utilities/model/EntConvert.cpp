@@ -78,7 +78,8 @@ EntConvert::EntityListHandle EntConvert::toEntList(const ConstListHandle& list) 
     return toEntList(toEntities(toEntRefSeq(list)));
 }
 
-EntConvert::EntityListHandle EntConvert::toEntList(const EntityReferenceSequence& references) const {
+EntConvert::EntityListHandle EntConvert::toEntList(
+    const EntityReferenceSequence& references) const {
     return toEntList(toEntities(references));
 }
 

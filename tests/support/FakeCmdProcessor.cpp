@@ -38,6 +38,11 @@ void FakeCmdProcessor::retire(std::uint32_t id) {
     m_current.erase(std::remove(m_current.begin(), m_current.end(), id), m_current.end());
 }
 
+void FakeCmdProcessor::listIdWithoutCommand(std::uint32_t id) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_current.push_back(id);
+}
+
 std::vector<CmdInvocationContext> FakeCmdProcessor::createRequests() const {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_createRequests;

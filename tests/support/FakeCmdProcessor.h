@@ -39,6 +39,8 @@ public:
     FakeCommand& addCurrentCommand(const std::string& provider, const std::string& name);
     // The command of that id is no longer current.
     void retire(std::uint32_t id);
+    // getCommandIds lists `id` from now on although no command has it (getCommand answers null).
+    void listIdWithoutCommand(std::uint32_t id);
 
     std::vector<orvo::kelda::appfw::CmdInvocationContext> createRequests() const;
     std::vector<orvo::kelda::appfw::CmdInvocationContext> defaultOptionsRequests() const;
@@ -78,7 +80,7 @@ private:
     mutable std::mutex m_lock;
     std::map<Key, Definition> m_definitions;
     std::vector<std::unique_ptr<FakeCommand>> m_commands;
-    std::vector<std::uint32_t> m_current;
+    std::vector<std::uint32_t> m_current;  // ids listed, in order
     std::vector<orvo::kelda::appfw::CmdInvocationContext> m_createRequests;
     std::vector<orvo::kelda::appfw::CmdInvocationContext> m_defaultOptionsRequests;
     int m_getCommandIdsCalls = 0;

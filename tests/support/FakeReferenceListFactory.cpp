@@ -10,6 +10,11 @@ void FakeReferenceListFactory::makeNoLists(bool on) {
     m_makeNone = on;
 }
 
+void FakeReferenceListFactory::handOutNext(FakeReferenceList& list) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_next = &list;
+}
+
 std::vector<FakeReferenceList*> FakeReferenceListFactory::lists() const {
     std::lock_guard<std::mutex> guard(m_lock);
     std::vector<FakeReferenceList*> lists;
@@ -22,6 +27,11 @@ void FakeReferenceListFactory::createList(
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_makeNone) {
         list.reset();
+        return;
+    }
+    if (m_next != nullptr) {
+        handOut<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>(list, m_next);
+        m_next = nullptr;
         return;
     }
     m_lists.push_back(std::make_unique<FakeReferenceList>());

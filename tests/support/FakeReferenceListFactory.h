@@ -20,6 +20,8 @@ public:
 
     // createList hands out no list from now on (false: lists again).
     void makeNoLists(bool on);
+    // The next createList hands out `list` (the test's own) instead of a new one.
+    void handOutNext(FakeReferenceList& list);
     // The lists made so far, in order.
     std::vector<FakeReferenceList*> lists() const;
 
@@ -30,6 +32,7 @@ public:
 private:
     mutable std::mutex m_lock;
     bool m_makeNone = false;
+    FakeReferenceList* m_next = nullptr;
     std::vector<std::unique_ptr<FakeReferenceList>> m_lists;
 };
 
