@@ -28,24 +28,19 @@
 
 namespace {
 
-using dromla::testing::FakeAssemblyRepEntity;
 using dromla::testing::FakeDependencyStore;
-using dromla::testing::FakeEntitySide;
+using dromla::testing::FakeEOMAssemblyEntity;
 using dromla::testing::FakeEOMCore;
+using dromla::testing::FakeEOMEntity;
 using dromla::testing::FakeEOMObject;
+using dromla::testing::FakeEOMPartEntity;
 using dromla::testing::FakeFrameworkAccess;
-using dromla::testing::FakePartEntity;
 using dromla::testing::FakePersistentObject;
+using dromla::testing::FakeReferenceKey;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::PluginHelperTool;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
-
-// A part representation that is an entity, to be asked for its part directly.
-using FakeRepEntity =
-    FakeEntitySide<dromla::testing::FakeEOMObjectBase<dromla::testing::FakeHostObject<
-        ZEL::EOM::IEOMObjectInterface, ZEL::EOM::IEOMDependenciesInterface,
-        orvo::kelda::appfw::IEntityInterface>>>;
 
 // The host's active modes and what the two mode questions answer.
 struct ModeCase {
@@ -179,8 +174,11 @@ TEST_F(PluginHelperToolWrapTest, NoCoreGivesNullAndACoreWithoutFactoryThrows) {
 class PluginHelperToolPartsTest : public ServiceHostFixture {
 protected:
     // A part and one representation of it of the given type, owned by the part.
-    FakePartEntity& makePart(const std::string& name) {
-        return make<FakePartEntity>(store, GUIDDATA{++ids, 0}, name);
+    FakeEOMPartEntity& makePart(const std::string& name) {
+        ++ids;
+        auto& part = make<FakeEOMPartEntity>(store, GUIDDATA{ids, 0}, keyOf(ids), name);
+        part.setTypeName(u"Part::Part");
+        return part;
     }
     FakeEOMObject& makeRep(const char16_t* typeName, ZEL::ZELIServiceInterface* owner) {
         auto& rep = make<FakeEOMObject>(store, GUIDDATA{++ids, 0}, "rep");
@@ -188,8 +186,23 @@ protected:
         rep.setOwner(owner);
         return rep;
     }
-    FakeAssemblyRepEntity& makeAssembly(const std::string& name) {
-        return make<FakeAssemblyRepEntity>(store, GUIDDATA{++ids, 0}, name);
+    FakeEOMAssemblyEntity& makeAssembly(const std::string& name) {
+        ++ids;
+        auto& assembly = make<FakeEOMAssemblyEntity>(store, GUIDDATA{ids, 0}, keyOf(ids), name);
+        assembly.setTypeName(u"Assembly::AssemblyRep");
+        return assembly;
+    }
+    // The entity side's own addChild hides the representation's: this adds a representation
+    // child.
+    static void addChild(FakeEOMAssemblyEntity& assembly, ZEL::EOM::IEOMObjectInterface* child) {
+        using Representation =
+            dromla::testing::FakeEOMAssemblyRepBase<dromla::testing::FakeHostObject<
+                ZEL::EOM::IEOMObjectInterface, ZEL::EOM::IEOMDependenciesInterface,
+                orvo::kelda::appfw::IEntityInterface, ZEL::EOM::IEOMAssemblyRepInterface>>;
+        static_cast<Representation&>(assembly).addChild(child);
+    }
+    static FakeReferenceKey keyOf(std::uint64_t id) {
+        return FakeReferenceKey{nullptr, 7, static_cast<std::uint32_t>(id), 0};
     }
     static ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface> asEntity(
         orvo::kelda::appfw::IEntityInterface& entity) {
@@ -203,7 +216,7 @@ protected:
         for (const auto& entity : entities) result.push_back(entity.ptr);
         return result;
     }
-    static orvo::kelda::appfw::IEntityInterface* entityOf(FakePartEntity& part) {
+    static orvo::kelda::appfw::IEntityInterface* entityOf(FakeEOMPartEntity& part) {
         return static_cast<orvo::kelda::appfw::IEntityInterface*>(&part);
     }
 
@@ -212,18 +225,18 @@ protected:
 };
 
 TEST_F(PluginHelperToolPartsTest, AnAssemblyGivesTheOwnersOfItsPartRepresentationsDepthFirst) {
-    FakePartEntity& part1 = makePart("part 1");
-    FakePartEntity& part3 = makePart("part 3");
-    FakePartEntity& part4 = makePart("part 4");
-    FakeAssemblyRepEntity& top = makeAssembly("top");
-    FakeAssemblyRepEntity& sub = makeAssembly("sub");
+    FakeEOMPartEntity& part1 = makePart("part 1");
+    FakeEOMPartEntity& part3 = makePart("part 3");
+    FakeEOMPartEntity& part4 = makePart("part 4");
+    FakeEOMAssemblyEntity& top = makeAssembly("top");
+    FakeEOMAssemblyEntity& sub = makeAssembly("sub");
     FakeEOMObject& annotation = makeRep(u"Annotation::Note", part1.asService());
-    top.addChild(&makeRep(u"CompPart::FEPartRep", part1.asService()));
-    top.addChild(&sub);
-    top.addChild(&annotation);
-    top.addChild(nullptr);
-    top.addChild(&makeRep(u"CompPart::ComputationalPartRep", part3.asService()));
-    sub.addChild(&makeRep(u"Part::ConcentratedPartRep", part4.asService()));
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part1.asService()));
+    addChild(top, &sub);
+    addChild(top, &annotation);
+    addChild(top, nullptr);
+    addChild(top, &makeRep(u"CompPart::ComputationalPartRep", part3.asService()));
+    addChild(sub, &makeRep(u"Part::ConcentratedPartRep", part4.asService()));
 
     {
         const orvo::kelda::appfw::IEntities parts = PluginHelperTool::getAllParts(asEntity(top));
@@ -237,21 +250,21 @@ TEST_F(PluginHelperToolPartsTest, AnAssemblyGivesTheOwnersOfItsPartRepresentatio
 }
 
 TEST_F(PluginHelperToolPartsTest, DuplicatesAreKeptAndARepresentationWithoutOwnerGivesNull) {
-    FakePartEntity& part = makePart("part");
-    FakeAssemblyRepEntity& top = makeAssembly("top");
-    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
-    top.addChild(&makeRep(u"Part::ConcentratedPartRep", nullptr));
-    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
+    FakeEOMPartEntity& part = makePart("part");
+    FakeEOMAssemblyEntity& top = makeAssembly("top");
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part.asService()));
+    addChild(top, &makeRep(u"Part::ConcentratedPartRep", nullptr));
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part.asService()));
     EXPECT_EQ(pointers(PluginHelperTool::getAllParts(asEntity(top))),
               (std::vector<orvo::kelda::appfw::IEntityInterface*>{entityOf(part), nullptr,
                                                                   entityOf(part)}));
 }
 
 TEST_F(PluginHelperToolPartsTest, APartRepresentationGivesItsOwnPart) {
-    FakePartEntity& part = makePart("part");
+    FakeEOMPartEntity& part = makePart("part");
     for (const char16_t* type : {u"CompPart::FEPartRep", u"Part::ConcentratedPartRep",
                                  u"CompPart::ComputationalPartRep"}) {
-        auto& rep = make<FakeRepEntity>(store, GUIDDATA{++ids, 0}, "rep entity");
+        auto& rep = make<FakeEOMEntity>(store, GUIDDATA{++ids, 0}, keyOf(ids), "rep entity");
         rep.setTypeName(type);
         rep.setOwner(part.asService());
         EXPECT_EQ(pointers(PluginHelperTool::getAllParts(asEntity(rep))),
@@ -260,11 +273,11 @@ TEST_F(PluginHelperToolPartsTest, APartRepresentationGivesItsOwnPart) {
 }
 
 TEST_F(PluginHelperToolPartsTest, AnythingElseGivesNothing) {
-    FakePartEntity& part = makePart("part");
-    FakeAssemblyRepEntity& onlyOthers = makeAssembly("others");
-    onlyOthers.addChild(&makeRep(u"Annotation::Note", part.asService()));
-    onlyOthers.addChild(&makeRep(u"compPart::FEPartRep", part.asService()));
-    auto& other = make<FakeRepEntity>(store, GUIDDATA{++ids, 0}, "body");
+    FakeEOMPartEntity& part = makePart("part");
+    FakeEOMAssemblyEntity& onlyOthers = makeAssembly("others");
+    addChild(onlyOthers, &makeRep(u"Annotation::Note", part.asService()));
+    addChild(onlyOthers, &makeRep(u"compPart::FEPartRep", part.asService()));
+    auto& other = make<FakeEOMEntity>(store, GUIDDATA{++ids, 0}, keyOf(ids), "body");
     other.setTypeName(u"Body::Solid");
     auto& plain = make<dromla::testing::FakeEntity>(dromla::testing::FakeReferenceKey{});
 
@@ -276,18 +289,18 @@ TEST_F(PluginHelperToolPartsTest, AnythingElseGivesNothing) {
 }
 
 TEST_F(PluginHelperToolPartsTest, AnOwnerThatIsNoPartOrNoEntityThrows) {
-    FakeAssemblyRepEntity& top = makeAssembly("top");
-    FakePartEntity& part = makePart("part");
+    FakeEOMAssemblyEntity& top = makeAssembly("top");
+    FakeEOMPartEntity& part = makePart("part");
     auto& notAPart = make<FakeEOMObject>(store, GUIDDATA{++ids, 0}, "not a part");
     auto& partWithoutEntity = make<dromla::testing::FakeEOMPart>("part without entity");
-    top.addChild(&makeRep(u"CompPart::FEPartRep", part.asService()));
-    top.addChild(&makeRep(u"CompPart::FEPartRep", notAPart.asService()));
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part.asService()));
+    addChild(top, &makeRep(u"CompPart::FEPartRep", notAPart.asService()));
     EXPECT_ZEL_SYSTEM_EXCEPTION(PluginHelperTool::getAllParts(asEntity(top)), 2010000001,
                                 "Cast from interface ZEL.ZELIService to ZEL.EOM.IEOMPart failed. "
                                 "Object does not implement the desired interface.");
 
-    FakeAssemblyRepEntity& second = makeAssembly("second");
-    second.addChild(&makeRep(u"CompPart::FEPartRep", partWithoutEntity.asService()));
+    FakeEOMAssemblyEntity& second = makeAssembly("second");
+    addChild(second, &makeRep(u"CompPart::FEPartRep", partWithoutEntity.asService()));
     EXPECT_ZEL_SYSTEM_EXCEPTION(PluginHelperTool::getAllParts(asEntity(second)), 2010000001,
                                 "Cast from interface ZEL.ZELIService to orvo.kelda.appfw.IEntity "
                                 "failed. Object does not implement the desired interface.");
