@@ -232,5 +232,3 @@ BENCHMARK(AddNodes)->Arg(1000)->Arg(10000);
 BENCHMARK(RemoveNodes)->Arg(1000)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

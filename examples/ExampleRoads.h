@@ -11,5 +11,7 @@ void showServices();
 void showLoggingAndTasks();
 // Event handlers, an event published through the host, the plug-in's own domain.
 void showEvents();
+// A host command with output, the same on the work thread, an entity attribute, a type name.
+void showModelCommands();
 
 }  // namespace example

@@ -9,6 +9,7 @@ int main() {
     example::showServices();
     example::showLoggingAndTasks();
     example::showEvents();
+    example::showModelCommands();
     std::cout << "example finished\n";
     return 0;
 }

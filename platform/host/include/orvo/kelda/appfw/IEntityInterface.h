@@ -20,6 +20,9 @@ class IEntityInterface : public ZEL::ZELIServiceInterface {
 public:
     ZEL_INTERFACE_TYPE(ZEL::InterfaceIds::orvo_kelda_appfw_IEntity)
 
+    // The service's own name stays reachable beside the entity's name.
+    using ZEL::ZELIServiceInterface::getName;
+
     // Sets the named attribute to a copy of `value`; `undo` receives the command that undoes it
     // (possibly null).
     virtual void setAttribute(ZEL::ZELResult_24_8& result, std::string name,
