@@ -10,3 +10,4 @@ dromla_add_gtest(entity_fast_compare_tests ${CMAKE_CURRENT_LIST_DIR}/EntityFastC
 dromla_add_gtest(entity_w2_compare_tests ${CMAKE_CURRENT_LIST_DIR}/EntityW2CompareTest.cpp)
 dromla_add_gtest(eom_object_adapter_tests ${CMAKE_CURRENT_LIST_DIR}/EOMObjectAdapterTest.cpp)
 dromla_add_gtest(dependency_graph_tests ${CMAKE_CURRENT_LIST_DIR}/DependencyGraphTest.cpp)
+dromla_add_gtest(generative_helper_tests ${CMAKE_CURRENT_LIST_DIR}/GenerativeHelperTest.cpp)
