@@ -19,7 +19,10 @@ install(DIRECTORY framework Utilities
   PATTERN "ZELLogImpl.h" EXCLUDE
   PATTERN "TaskInvoker.h" EXCLUDE
   PATTERN "ModelOfCurrentSession.h" EXCLUDE
-  PATTERN "ServiceProviderHelper.h" EXCLUDE)
+  PATTERN "ServiceProviderHelper.h" EXCLUDE
+  PATTERN "BrowserPayloads.h" EXCLUDE
+  PATTERN "ModelPersistenceRecord.h" EXCLUDE
+  PATTERN "RecordWriter.h" EXCLUDE)
 install(DIRECTORY platform/kernel/include/ platform/corvelle/include/ platform/host/include/
   DESTINATION include/DromlaPlatform
   FILES_MATCHING PATTERN "*.h")

@@ -15,5 +15,7 @@ void showEvents();
 void showModelCommands();
 // Engineering objects linked and unlinked in the dependency graph, ids in order, bulk generation.
 void showModelObjects();
+// A node attached under the model root with its browser event, a view switch, a flush and save.
+void showModelBrowser();
 
 }  // namespace example

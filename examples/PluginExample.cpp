@@ -11,6 +11,7 @@ int main() {
     example::showEvents();
     example::showModelCommands();
     example::showModelObjects();
+    example::showModelBrowser();
     std::cout << "example finished\n";
     return 0;
 }

@@ -147,6 +147,14 @@ public:
     ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManagerInterface> getEventManager() override {
         return {};
     }
+    void getModes(ZEL::ZELSequence<std::string>& modes) override { modes.clear(); }
+    void getModelFilePath(ZEL::ZELResult_24_8& result, icu::UnicodeString& path) override {
+        path = u"none";
+        result.code = 0;
+    }
+    ZEL::ZELSmartPointer<orvo::kelda::appfw::IModelFlushTarget> getFlushTarget() override {
+        return {};
+    }
 };
 
 // The GUI executive prints the requests it receives.

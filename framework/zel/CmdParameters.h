@@ -33,17 +33,24 @@ inline ZEL::ZELTypeCode_24_8 cmdParameterTypeCode() {
     return cache.get();
 }
 
-// Writes the parameters into `any`: the count, then per element its record type code, its name
-// and its value as a nested variant; sealed under the CmdParameters code. The variant takes its
-// own references to objects in the values.
+// Appends the parameters to `stream`: the count, then per element its record type code, its
+// name and its value as a nested variant. The stream takes its own references to objects in the
+// values.
+inline void writeCmdParameterList(ZEL::ZELMarshaller_24_8& stream,
+                                  const CmdParameters& parameters) {
+    stream.writeUInt32(static_cast<std::uint32_t>(parameters.size()));
+    for (const CmdParameter& parameter : parameters) {
+        stream.writeTypeCode(cmdParameterTypeCode());
+        stream.writeString(parameter.name);
+        parameter.value.marshaller_insert(stream);
+    }
+}
+
+// Writes the parameters into `any` as `writeCmdParameterList` does, sealed under the
+// CmdParameters code.
 inline void writeCmdParameters(ZEL::ZELAny_24_8& any, const CmdParameters& parameters) {
     ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
-    stream->writeUInt32(static_cast<std::uint32_t>(parameters.size()));
-    for (const CmdParameter& parameter : parameters) {
-        stream->writeTypeCode(cmdParameterTypeCode());
-        stream->writeString(parameter.name);
-        parameter.value.marshaller_insert(*stream);
-    }
+    writeCmdParameterList(*stream, parameters);
     any.setData(cmdParametersTypeCode(), stream);
 }
 

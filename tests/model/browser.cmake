@@ -1,1 +1,6 @@
 # Tests of the model flush, plug-in tools and the model browser.
+dromla_add_gtest(model_helper_tests ModelHelperTest.cpp)
+dromla_add_gtest(plugin_helper_tool_tests PluginHelperToolTest.cpp)
+dromla_add_gtest(browser_helper_tests BrowserHelperTest.cpp)
+dromla_add_gtest(browser_helper_events_tests BrowserHelperEventsTest.cpp)
+dromla_add_gtest(browser_helper_edits_tests BrowserHelperEditsTest.cpp)

@@ -11,6 +11,7 @@
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"
+#include "tests/support/FakeTrashBin.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(DataBunchTest, CopiesAreDeepAndMovesLeaveTheSourceEmpty) {
 class DataBunchHostTest : public dromla::testing::HostFixture {};
 
 TEST_F(DataBunchHostTest, InterfaceValuesKeepAReferenceWhileStoredAndSurviveTheRoundTrip) {
-    using Command = dromla::testing::FakeHostObject<orvo::kelda::appfw::ZELITrashBinInterface>;
+    using Command = dromla::testing::FakeTrashBin;
     Command& command = make<Command>("command");
     {
         DataBunch bunch;

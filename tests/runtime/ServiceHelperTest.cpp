@@ -23,6 +23,7 @@
 #include "tests/support/FakePFW.h"
 #include "tests/support/FakePersistenceSession.h"
 #include "tests/support/FakeShellEntities.h"
+#include "tests/support/FakeTrashBin.h"
 #include "tests/support/FakeTrashBinFactory.h"
 #include "tests/support/FakeViewportManager.h"
 #include "tests/support/ServiceHostFixture.h"
@@ -274,7 +275,7 @@ TEST_F(ServiceHelperTest, ADestroyedHelperReleasesTheProviderBeforeTheCachedServ
 
 TEST_F(ServiceHelperTest, TrashBinComesFromTheCachedFactoryAndIsNotCachedItself) {
     auto& factory = make<dromla::testing::FakeTrashBinFactory>();
-    auto& bin = make<FakeHostObject<orvo::kelda::appfw::ZELITrashBinInterface>>("bin");
+    auto& bin = make<dromla::testing::FakeTrashBin>("bin");
     factory.setTrashBin(&bin);
     installService("orvo.kelda.appfw.TrashBinFW", factory);
 

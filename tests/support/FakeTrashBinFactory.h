@@ -10,8 +10,7 @@
 namespace dromla {
 namespace testing {
 
-// The bin itself can be a plain `FakeHostObject<orvo::kelda::appfw::ZELITrashBinInterface>`;
-// the factory holds no reference to it.
+// The bin itself is a `FakeTrashBin`; the factory holds no reference to it.
 class FakeTrashBinFactory
     : public FakeHostObject<orvo::kelda::appfw::ZELITrashBinFactoryInterface> {
 public:

@@ -1,6 +1,7 @@
 // The host's model: the engineering content of one persistence session.
 #pragma once
 
+#include "ZEL/PersistenceFW/CAEData/IAssemblyInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPartInterface.h"
 #include "ZEL/ZELResult_24_8.h"
 #include "framework/zel/ZELIServiceInterface.h"
@@ -17,6 +18,9 @@ public:
     // Fills `part` with the model's design part (left null when it has none).
     virtual void getDesignPart(ZEL::ZELResult_24_8& result,
                                ZEL::ZELSmartPointer<IPartInterface>& part) = 0;
+    // Fills `assembly` with the model's root assembly (left null when it has none).
+    virtual void getRootAssembly(ZEL::ZELResult_24_8& result,
+                                 ZEL::ZELSmartPointer<IAssemblyInterface>& assembly) = 0;
 
 protected:
     ~IModelInterface() = default;

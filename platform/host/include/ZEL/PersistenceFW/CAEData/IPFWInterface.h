@@ -1,5 +1,9 @@
-// The host's persistence framework: the current session.
+// The host's persistence framework: the current session and the default names of types.
 #pragma once
+
+#include <cstdint>
+
+#include <unicode/unistr.h>
 
 #include "ZEL/PersistenceFW/CAEData/IPersistenceSessionInterface.h"
 #include "ZEL/ZELResult_24_8.h"
@@ -18,6 +22,10 @@ public:
     // `result` says whether the framework could answer.
     virtual void getCurrentSession(ZEL::ZELResult_24_8& result,
                                    ZEL::ZELSmartPointer<IPersistenceSessionInterface>& session) = 0;
+    // Registers `name` as the default display name of objects of type `typeNumber`; `number`
+    // and `flag` are the framework's own naming options.
+    virtual void registerDefaultName(ZEL::ZELResult_24_8& result, std::uint32_t typeNumber,
+                                     icu::UnicodeString name, std::int32_t number, bool flag) = 0;
 
 protected:
     ~IPFWInterface() = default;

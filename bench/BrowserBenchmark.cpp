@@ -1,0 +1,234 @@
+// The model browser's collection events against the number of entities: adding and removing
+// 1,000 and 10,000 entities, into an event manager that keeps only the last event. The cost per
+// entity should stay flat: 10,000 within 12 times the time of 1,000.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Utilities/model/BrowserHelper.h"
+#include "ZEL/Framework/ZELIEventManagerInterface.h"
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceListInterface.h"
+#include "framework/zel/ZELEvent.h"
+#include "orvo/kelda/appfw/Corvelle.h"
+#include "orvo/kelda/appfw/IEntities.h"
+#include "orvo/kelda/appfw/IEntityListInterface.h"
+#include "orvo/kelda/appfw/IRootManagerInterface.h"
+
+namespace {
+
+using orvo::kelda::appfw::Corvelle;
+using orvo::kelda::appfw::IEntities;
+using orvo::kelda::plugin::dromla::BrowserHelper;
+using ZEL::PersistenceFW::CAEData::EntityReference;
+
+// A host object as a host makes one: an atomic count, deleted by its last release.
+template <class First, class... Rest>
+class CountedObject : public First, public Rest... {
+public:
+    virtual ~CountedObject() = default;
+    void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
+    void release(ZEL::ZELIServiceDisposer**) override {
+        if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
+        *out = nullptr;
+        if (matches<ZEL::ZELIServiceInterface>(*id)) {
+            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
+            return 0;
+        }
+        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
+    }
+    std::string getName() override { return "bench object"; }
+    std::uint64_t getObjectId() override { return 0; }
+
+    // A new handle on this object as I.
+    template <class I>
+    ZEL::ZELSmartPointer<I> handle() {
+        ZEL::ZELSmartPointer<I> result;
+        result.ptr = static_cast<I*>(this);
+        addRef();
+        return result;
+    }
+
+private:
+    template <class I>
+    static bool matches(const ZEL::ZELUuid128& id) {
+        return I::interfaceTypeId()->idFirst == id.first &&
+               I::interfaceTypeId()->idSecond == id.second;
+    }
+    template <class I>
+    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
+        if (!matches<I>(id)) return false;
+        *out = static_cast<I*>(this);
+        return true;
+    }
+
+    std::atomic<int> m_count{0};
+};
+
+class Entity : public CountedObject<orvo::kelda::appfw::IEntityInterface> {
+public:
+    explicit Entity(std::uint32_t number) : m_number(number) {}
+    void setAttribute(ZEL::ZELResult_24_8& result, std::string, const ZEL::ZELAny_24_8&,
+                      ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>&) override {
+        result.code = 0;
+    }
+    void getEntityReference(EntityReference& reference) override {
+        reference = EntityReference();
+        reference.w1 = 1;
+        reference.w2 = m_number;
+    }
+    icu::UnicodeString getTypeName() override { return u"Part::Part"; }
+    void getName(icu::UnicodeString& name) override { name = u"part"; }
+    using CountedObject::getName;
+    void addChild(ZEL::ZELResult_24_8& result,
+                  const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>&,
+                  const icu::UnicodeString&) override {
+        result.code = 0;
+    }
+    void setParent(ZEL::ZELResult_24_8& result,
+                   const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>&) override {
+        result.code = 0;
+    }
+
+private:
+    std::uint32_t m_number;
+};
+
+class ReferenceList
+    : public CountedObject<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface,
+                           ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
+public:
+    explicit ReferenceList(std::size_t capacity) { m_references.reserve(capacity); }
+    void append(const EntityReference& reference) override { m_references.push_back(reference); }
+    void getIterator(
+        ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface>&
+            iterator) override {
+        iterator.reset();
+    }
+
+private:
+    std::vector<EntityReference> m_references;
+};
+
+class EntityList : public CountedObject<orvo::kelda::appfw::IEntityListInterface> {
+public:
+    explicit EntityList(const IEntities& entities) : m_entities(entities) {}
+    void getConstList(
+        ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& list)
+        override {
+        auto* made = new ReferenceList(m_entities.size());
+        for (const auto& entity : m_entities) {
+            EntityReference reference;
+            entity->getEntityReference(reference);
+            made->append(reference);
+        }
+        list = made->handle<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface>();
+    }
+
+private:
+    IEntities m_entities;  // shares the caller's block
+};
+
+class RootManager : public CountedObject<orvo::kelda::appfw::IRootManagerInterface> {
+public:
+    void getEntity(ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>& entity,
+                   const EntityReference&) override {
+        entity.reset();
+    }
+    void toEntityList(ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityListInterface>& list,
+                      const IEntities& entities) override {
+        list = (new EntityList(entities))->handle<orvo::kelda::appfw::IEntityListInterface>();
+    }
+};
+
+// Keeps only the last event it was given; knows the model domain.
+class LastEventManager : public CountedObject<ZEL::Framework::ZELIEventManagerInterface> {
+public:
+    using Listener = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventListenerInterface>;
+
+    void getDomainID(ZEL::ZELResult_24_8& result, std::string name, std::int64_t* id) override {
+        result.code = 0;
+        *id = name == "orvo.kelda.appfw.Entity" ? 11 : 12;
+    }
+    void createDomainID(ZEL::ZELResult_24_8& result, std::string, std::int64_t* id) override {
+        result.code = 0;
+        *id = 13;
+    }
+    void createChannelID(ZEL::ZELResult_24_8& result, std::int64_t* id) override {
+        result.code = 0;
+        *id = 14;
+    }
+    void addListener(ZEL::ZELResult_24_8& result, std::int64_t, const Listener&, std::int32_t,
+                     const ZEL::Framework::EventFilter&) override {
+        result.code = 0;
+    }
+    void addChannelListener(ZEL::ZELResult_24_8& result, std::int64_t, const Listener&,
+                            std::int32_t) override {
+        result.code = 0;
+    }
+    void removeListener(ZEL::ZELResult_24_8& result, std::int64_t, const Listener&) override {
+        result.code = 0;
+    }
+    void publishEvent(ZEL::ZELResult_24_8& result, const ZEL::Framework::ZELEvent& event,
+                      std::int32_t) override {
+        m_last = event;
+        result.code = 0;
+    }
+    void fireEvent(ZEL::ZELResult_24_8& result, const ZEL::Framework::ZELEvent& event, std::int32_t,
+                   const Listener&) override {
+        m_last = event;
+        result.code = 0;
+    }
+
+private:
+    ZEL::Framework::ZELEvent m_last;
+};
+
+// The host of one benchmark run: the stand-ins in the host service cache and `count` entities.
+class BenchHost {
+public:
+    explicit BenchHost(std::size_t count) {
+        Corvelle::eventManager_ =
+            (new LastEventManager)->handle<ZEL::Framework::ZELIEventManagerInterface>();
+        Corvelle::rootManager_ =
+            (new RootManager)->handle<orvo::kelda::appfw::IRootManagerInterface>();
+        entities.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            entities.push_back((new Entity(static_cast<std::uint32_t>(i)))
+                                   ->handle<orvo::kelda::appfw::IEntityInterface>());
+        }
+    }
+    ~BenchHost() {
+        entities.clear();
+        Corvelle::clear();  // the last event goes with the event manager
+    }
+
+    IEntities entities;
+};
+
+void AddNodes(benchmark::State& state) {
+    BenchHost host(static_cast<std::size_t>(state.range(0)));
+    BrowserHelper helper;
+    for (auto _ : state) helper.addNodes(host.entities);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void RemoveNodes(benchmark::State& state) {
+    BenchHost host(static_cast<std::size_t>(state.range(0)));
+    BrowserHelper helper;
+    for (auto _ : state) helper.removeNodes(host.entities);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(AddNodes)->Arg(1000)->Arg(10000);
+BENCHMARK(RemoveNodes)->Arg(1000)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,474 @@
+#include "Utilities/model/BrowserHelper.h"
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "orvo/kelda/appfw/Corvelle.h"
+#include "orvo/kelda/appfw/IEntities.h"
+#include "orvo/kelda/appfw/ISelectionManagerInterface.h"
+#include "tests/support/BrowserHelperTables.h"
+#include "tests/support/EventPayloads.h"
+#include "tests/support/ExceptionAssertions.h"
+#include "tests/support/FakeAssembly.h"
+#include "tests/support/FakeEntity.h"
+#include "tests/support/FakeEventManager.h"
+#include "tests/support/FakeModel.h"
+#include "tests/support/FakePFW.h"
+#include "tests/support/FakePersistenceSession.h"
+#include "tests/support/FakeReferenceKey.h"
+#include "tests/support/FakeSelectionManager.h"
+#include "tests/support/InChildProcess.h"
+#include "tests/support/ModelHostFixture.h"
+
+namespace {
+
+using dromla::testing::FakeEntity;
+using dromla::testing::FakeEventManager;
+using dromla::testing::FakeReferenceKey;
+using dromla::testing::ModelHostFixture;
+using orvo::kelda::appfw::Corvelle;
+using orvo::kelda::appfw::IEntities;
+using orvo::kelda::plugin::dromla::BrowserHelper;
+using MBTab = BrowserHelper::MBTab;
+using Entity = BrowserHelper::Entity;
+
+const char* const kModelDomain = "orvo.kelda.appfw.Entity";
+const char* const kStudyDomain = "ORVO.Plugins.ModelingPlugin.StudyManager";
+const char* const kSelectionKey = "orvo.kelda.appfw.SelectionManager";
+const icu::UnicodeString kPartType(u"Part::Part");
+const icu::UnicodeString kStudyType(u"Simulation.Dromla.MeshlessDromlaStudy");
+
+std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> view;
+    view.castFrom(list, true);
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface> iterator;
+    view->getIterator(iterator);
+    std::vector<FakeReferenceKey> keys;
+    ZEL::PersistenceFW::CAEData::EntityReference reference;
+    while (iterator->next(reference)) keys.push_back(FakeReferenceKey::of(reference));
+    return keys;
+}
+
+// The helper's tables live for the whole process, so every test that publishes runs its body in
+// a child process of its own.
+class BrowserHelperEditsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
+protected:
+    void SetUp() override {
+        ModelHostFixture::SetUp();
+        events = &make<FakeEventManager>();
+        onTearDown([this] { events->forgetCalls(); });
+        selection = &make<dromla::testing::FakeSelectionManager>();
+        modelDomain = events->defineDomain(kModelDomain);
+        studyDomain = events->defineDomain(kStudyDomain);
+        install(Corvelle::eventManager_, *events);
+        installService(kSelectionKey, *selection);
+    }
+
+    FakeEntity& part(const char* name) {
+        return makeEntity(icu::UnicodeString::fromUTF8(name), kPartType);
+    }
+    static Entity handleOf(FakeEntity& entity) {
+        return entity.handle<orvo::kelda::appfw::IEntityInterface>();
+    }
+    static orvo::kelda::appfw::IEntityInterface* asEntity(FakeEntity& entity) { return &entity; }
+    static ZEL::ZELIServiceInterface* pointerOf(FakeEntity& entity) {
+        return static_cast<ZEL::ZELIServiceInterface*>(asEntity(entity));
+    }
+
+    std::vector<FakeEventManager::Call> published() const { return events->calls("publishEvent"); }
+    FakeEventManager::Call onlyEvent() const {
+        const auto calls = published();
+        EXPECT_EQ(calls.size(), 1u);
+        return calls.empty() ? FakeEventManager::Call() : calls.front();
+    }
+
+    // The current model's root assembly, standing for `root`.
+    void giveTheModelARoot(FakeEntity& root) {
+        auto& pfw = make<dromla::testing::FakePFW>();
+        auto& session = make<dromla::testing::FakePersistenceSession>();
+        model = &make<dromla::testing::FakeModel>();
+        assembly = &make<dromla::testing::FakeAssembly>();
+        pfw.setCurrentSession(&session);
+        session.setModel(model);
+        model->setRootAssembly(assembly);
+        assembly->setEntityReference(root.reference());
+        install(Corvelle::PFW_, pfw);
+        onTearDown([this] { assembly->clearEntityReference(); });
+    }
+
+    FakeEventManager* events = nullptr;
+    dromla::testing::FakeSelectionManager* selection = nullptr;
+    dromla::testing::FakeModel* model = nullptr;
+    dromla::testing::FakeAssembly* assembly = nullptr;
+    std::int64_t modelDomain = 0;
+    std::int64_t studyDomain = 0;
+};
+
+TEST_F(BrowserHelperEditsTest, AddNodeAttachesTheNodeUnderItsNameThenPublishesIt) {
+    inChild([this] {
+        FakeEntity& parent = part("assembly");
+        FakeEntity& node = part("bracket");
+        BrowserHelper helper;
+        helper.addNode(handleOf(node), handleOf(parent));
+
+        const auto children = parent.children();
+        ASSERT_EQ(children.size(), 1u);
+        EXPECT_EQ(children[0].child, asEntity(node));
+        EXPECT_EQ(children[0].name, icu::UnicodeString(u"bracket"));
+        EXPECT_EQ(node.parent(), asEntity(parent));
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 1);
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, AddNodeWithoutParentDetachesAndWithoutNodeDoesNothing) {
+    inChild([this] {
+        FakeEntity& parent = part("assembly");
+        FakeEntity& node = part("bracket");
+        BrowserHelper helper;
+        helper.addNode(handleOf(node), handleOf(parent));
+        helper.addNode(handleOf(node), Entity());
+        helper.addNode(Entity(), handleOf(parent));
+
+        EXPECT_EQ(node.parent(), nullptr);
+        EXPECT_EQ(node.setParentCalls(), 2);
+        EXPECT_EQ(parent.children().size(), 1u) << "no child is added without a parent";
+        EXPECT_EQ(published().size(), 2u);
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, WithoutEventManagerTheEditsAreMadeAndNothingIsPublished) {
+    inChild([this] {
+        Corvelle::eventManager_.reset();
+        FakeEntity& parent = part("assembly");
+        FakeEntity& node = part("bracket");
+        BrowserHelper helper;
+        helper.addNode(handleOf(node), handleOf(parent));
+        helper.reparentNode(handleOf(node), handleOf(parent));
+        helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(3), true);
+        EXPECT_EQ(node.parent(), asEntity(parent));
+        EXPECT_EQ(node.attributeCalls().size(), 2u);
+        EXPECT_TRUE(events->calls().empty());
+        EXPECT_TRUE(selection->lists().empty()) << "the lists serve only the publication";
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, AddNodeToRootAttachesUnderTheModelsRootEntity) {
+    inChild([this] {
+        FakeEntity& root = part("root");
+        FakeEntity& node = part("bracket");
+        giveTheModelARoot(root);
+        BrowserHelper helper;
+        {
+            const Entity found = helper.getRootEntity();
+            EXPECT_EQ(found.ptr, asEntity(root));
+        }
+        helper.addNodeToRoot(handleOf(node));
+        EXPECT_EQ(node.parent(), asEntity(root));
+        ASSERT_EQ(root.children().size(), 1u);
+        EXPECT_EQ(root.children()[0].child, asEntity(node));
+        EXPECT_EQ(onlyEvent().id, modelDomain);
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, AddNodeToRootOfAnotherTabDetachesAndPublishesInTheNodesTab) {
+    inChild([this] {
+        FakeEntity& root = part("root");
+        FakeEntity& node = part("bracket");
+        giveTheModelARoot(root);
+        BrowserHelper helper(MBTab::Study);
+        EXPECT_TRUE(helper.getRootEntity().isNull());
+        helper.addNodeToRoot(handleOf(node));
+        EXPECT_EQ(node.parent(), nullptr);
+        EXPECT_EQ(node.setParentCalls(), 1);
+        EXPECT_TRUE(root.children().empty());
+        EXPECT_EQ(onlyEvent().id, studyDomain);
+        EXPECT_EQ(model->rootAssemblyRequests(), 0) << "another tab never asks for the root";
+    });
+}
+
+// Each step of the way to the root entity may be missing; each gives a null root.
+enum class MissingStep { Model, RootAssembly, RootEntity, RootManager };
+
+void PrintTo(MissingStep step, std::ostream* out) {
+    static const char* const kNames[] = {"Model", "RootAssembly", "RootEntity", "RootManager"};
+    *out << kNames[static_cast<int>(step)];
+}
+
+class BrowserHelperRootTest : public BrowserHelperEditsTest,
+                              public ::testing::WithParamInterface<MissingStep> {};
+
+TEST_P(BrowserHelperRootTest, AMissingStepGivesANullRootAndTheNodeIsDetached) {
+    inChild([this] {
+        FakeEntity& root = part("root");
+        FakeEntity& node = part("bracket");
+        giveTheModelARoot(root);
+        switch (GetParam()) {
+            case MissingStep::Model:
+                Corvelle::PFW_.reset();
+                break;
+            case MissingStep::RootAssembly:
+                model->setRootAssembly(nullptr);
+                break;
+            case MissingStep::RootEntity:
+                assembly->clearEntityReference();
+                break;
+            case MissingStep::RootManager:
+                Corvelle::rootManager_.reset();
+                break;
+        }
+        BrowserHelper helper;
+        EXPECT_TRUE(helper.getRootEntity().isNull());
+        helper.addNodeToRoot(handleOf(node));
+        EXPECT_EQ(node.parent(), nullptr);
+        EXPECT_EQ(node.setParentCalls(), 1);
+        EXPECT_TRUE(root.children().empty());
+        EXPECT_EQ(onlyEvent().id, modelDomain);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BrowserHelperRootTest,
+                         ::testing::Values(MissingStep::Model, MissingStep::RootAssembly,
+                                           MissingStep::RootEntity, MissingStep::RootManager),
+                         [](const ::testing::TestParamInfo<MissingStep>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+TEST_F(BrowserHelperEditsTest, AddToViewportDetachesThroughAModelHelper) {
+    inChild([this] {
+        FakeEntity& parent = part("assembly");
+        FakeEntity& node = part("bracket");
+        ZEL::ZELResult_24_8 linked;
+        node.setParent(linked, handleOf(parent));
+        BrowserHelper::addToViewport(Entity());
+        EXPECT_TRUE(published().empty());
+        BrowserHelper::addToViewport(handleOf(node));
+        EXPECT_EQ(node.parent(), nullptr);
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, ReparentNodeMovesTheNodeAndPublishesItsNewParent) {
+    inChild([this] {
+        FakeEntity& parent = part("assembly");
+        FakeEntity& node = part("bracket");
+        BrowserHelper helper;
+        helper.reparentNode(Entity(), handleOf(parent));
+        helper.reparentNode(handleOf(node), Entity());
+        EXPECT_EQ(node.setParentCalls(), 0);
+        EXPECT_TRUE(published().empty());
+
+        helper.reparentNode(handleOf(node), handleOf(parent));
+        EXPECT_EQ(node.parent(), asEntity(parent));
+        ZEL::ZELAny_24_8 written;
+        ASSERT_TRUE(node.attribute("parent", written));
+        EXPECT_EQ(FakeReferenceKey::of(dromla::testing::decodeEntityReferenceValue(written)),
+                  parent.key());
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 2);
+        const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+        ASSERT_EQ(record.attributes.size(), 1u);
+        EXPECT_EQ(record.attributes[0].name, "parent");
+        EXPECT_EQ(FakeReferenceKey::of(
+                      dromla::testing::decodeEntityReferenceValue(record.attributes[0].value)),
+                  parent.key());
+        EXPECT_EQ(listedKeys(record.attributeNodes), std::vector<FakeReferenceKey>{node.key()});
+        EXPECT_TRUE(listedKeys(record.nodes).empty());
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, UpdateAttributeSendsTheFirstListAsGivenAndAppendsToTheSecond) {
+    inChild([this] {
+        FakeEntity& selected = part("selected");
+        FakeEntity& node = part("bracket");
+        selection->select({selected.key()});
+        BrowserHelper helper;
+        helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(5), false);
+
+        EXPECT_TRUE(node.attributeCalls().empty()) << "not applied";
+        const auto lists = selection->lists();
+        ASSERT_EQ(lists.size(), 2u);
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.eventId, 2);
+        const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+        EXPECT_EQ(record.nodes,
+                  static_cast<ZEL::ZELIServiceInterface*>(
+                      static_cast<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface*>(
+                          lists[0])));
+        EXPECT_EQ(listedKeys(record.nodes), std::vector<FakeReferenceKey>{selected.key()});
+        EXPECT_EQ(listedKeys(record.attributeNodes),
+                  (std::vector<FakeReferenceKey>{selected.key(), node.key()}));
+        ASSERT_EQ(record.attributes.size(), 1u);
+        EXPECT_EQ(record.attributes[0].name, "color");
+        std::int32_t number = 0;
+        ASSERT_TRUE(ZEL::readInt32Any(record.attributes[0].value, number));
+        EXPECT_EQ(number, 5);
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, UpdateAttributeWritesWhenAskedEvenWhenNothingIsPublished) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        BrowserHelper none(MBTab::None);
+        none.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(1), true);
+        EXPECT_EQ(node.attributeCalls().size(), 1u);
+        EXPECT_EQ(selection->lists().size(), 2u) << "the tab is asked for after the lists";
+        EXPECT_TRUE(published().empty());
+
+        BrowserHelper helper;
+        helper.updateAttribute(handleOf(node), "", ZEL::ZELAny_24_8(1), true);
+        helper.updateAttribute(Entity(), "color", ZEL::ZELAny_24_8(1), true);
+        EXPECT_EQ(node.attributeCalls().size(), 1u) << "an empty name writes nothing";
+        selection->makeNoLists(true);
+        helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(2), true);
+        provider().removeService(kSelectionKey);
+        helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(3), true);
+        EXPECT_EQ(node.attributeCalls().size(), 3u);
+        EXPECT_TRUE(published().empty());
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, ASelectionServiceWithoutItsInterfaceThrows) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        selection->refuseInterface<orvo::kelda::appfw::ISelectionManagerInterface>(1);
+        BrowserHelper helper;
+        EXPECT_ZEL_SYSTEM_EXCEPTION(
+            helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(1), true), 2010000001,
+            "Cast from interface ZEL.ZELIService to orvo.kelda.appfw.ISelectionManager failed. "
+            "Object does not implement the desired interface.");
+        EXPECT_EQ(node.attributeCalls().size(), 1u) << "written before the publication failed";
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, UpdateNodesAttributeWritesNothingAndNamesTheEntitiesInOrder) {
+    inChild([this] {
+        FakeEntity& first = makeEntity(u"study", kStudyType);
+        FakeEntity& second = part("bracket");
+        IEntities entities;
+        entities.push_back(handleOf(first));
+        entities.push_back(handleOf(second));
+        BrowserHelper helper;
+        helper.updateNodesAttribute(IEntities(), "color", ZEL::ZELAny_24_8(1));
+        helper.updateNodesAttribute(entities, "", ZEL::ZELAny_24_8(1));
+        EXPECT_TRUE(selection->lists().empty());
+        helper.updateNodesAttribute(entities, "color", ZEL::ZELAny_24_8(4));
+
+        EXPECT_TRUE(first.attributeCalls().empty());
+        EXPECT_TRUE(second.attributeCalls().empty());
+        EXPECT_EQ(selection->lists().size(), 1u);
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, studyDomain);
+        EXPECT_EQ(call.eventId, 2);
+        const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+        EXPECT_TRUE(listedKeys(record.nodes).empty());
+        EXPECT_EQ(listedKeys(record.attributeNodes),
+                  (std::vector<FakeReferenceKey>{first.key(), second.key()}));
+        ASSERT_EQ(record.attributes.size(), 1u);
+        EXPECT_EQ(record.attributes[0].name, "color");
+    });
+}
+
+// The view each tab switches to.
+struct ViewCase {
+    MBTab tab;
+    const char* viewId;
+};
+
+void PrintTo(const ViewCase& view, std::ostream* out) {
+    orvo::kelda::plugin::dromla::PrintTo(view.tab, out);
+}
+
+class BrowserHelperShowTabTest : public BrowserHelperEditsTest,
+                                 public ::testing::WithParamInterface<ViewCase> {
+protected:
+    void SetUp() override {
+        BrowserHelperEditsTest::SetUp();
+        orvo::kelda::appfw::CmdInvocationOptions defaults{};
+        defaults.bytes[1] = defaults.bytes[3] = defaults.bytes[13] = 1;
+        processor().defineCommand("ORVO.ShellPlugin", "SwitchMDPView", defaults);
+    }
+    void expectTheSwitch();
+};
+
+TEST_P(BrowserHelperShowTabTest, TheTabsViewIsSwitchedToFromNoView) {
+    inChild([this] { expectTheSwitch(); });
+}
+
+void BrowserHelperShowTabTest::expectTheSwitch() {
+    BrowserHelper helper(MBTab::OffendingObject);
+    helper.showTab(GetParam().tab);
+
+    const auto requests = processor().createRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].provider, "ORVO.ShellPlugin");
+    EXPECT_EQ(requests[0].commandName, "SwitchMDPView");
+    const auto* command = processor().lastCommand("ORVO.ShellPlugin", "SwitchMDPView");
+    ASSERT_NE(command, nullptr);
+    const auto runs = command->executions();
+    ASSERT_EQ(runs.size(), 1u);
+    const auto& parameters = runs[0].parameters;
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(parameters[0].name, "fromViewId");
+    EXPECT_EQ(parameters[1].name, "toViewId");
+    std::string from = "unread";
+    std::string to;
+    ASSERT_TRUE(ZEL::readStringAny(parameters[0].value, from));
+    ASSERT_TRUE(ZEL::readStringAny(parameters[1].value, to));
+    EXPECT_EQ(from, "");
+    EXPECT_EQ(to, GetParam().viewId);
+    EXPECT_EQ(runs[0].options.bytes[1], 0) << "second flag false";
+    EXPECT_EQ(runs[0].options.bytes[3], 0) << "first flag false";
+    EXPECT_EQ(runs[0].options.bytes[13], 1) << "kept when the first flag is false";
+    EXPECT_EQ(helper.getMBTab(u"Part::Part"), MBTab::OffendingObject) << "the own tab stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, BrowserHelperShowTabTest,
+    ::testing::Values(ViewCase{MBTab::Model, "ShellPlugin.ModelView"},
+                      ViewCase{MBTab::Study, "ModelingPlugin.StudyView"},
+                      ViewCase{MBTab::AnalysisReadiness,
+                               "ModelingPlugin.PivotDataContext.AnalysisReadiness.Itemization"},
+                      ViewCase{MBTab::OffendingObject,
+                               "ModelingPlugin.PivotDataContext.AR2.OffendingObject"}),
+    [](const ::testing::TestParamInfo<ViewCase>& info) {
+        std::ostringstream name;
+        orvo::kelda::plugin::dromla::PrintTo(info.param.tab, &name);
+        return name.str();
+    });
+
+TEST_F(BrowserHelperEditsTest, ShowTabOfNoneOrAnyValueAboveThreeInvokesNothing) {
+    inChild([this] {
+        processor().defineCommand("ORVO.ShellPlugin", "SwitchMDPView");
+        BrowserHelper helper;
+        for (MBTab tab : {MBTab::None, static_cast<MBTab>(5), static_cast<MBTab>(-1)})
+            helper.showTab(tab);
+        EXPECT_TRUE(processor().createRequests().empty());
+    });
+}
+
+TEST_F(BrowserHelperEditsTest, ShowTabOfAnUnknownCommandRunsNothingAndReturnsNormally) {
+    inChild([this] {
+        BrowserHelper helper;
+        EXPECT_NO_THROW(helper.showTab(MBTab::Study));
+        EXPECT_EQ(processor().createRequests().size(), 1u);
+        EXPECT_TRUE(processor().commands().empty());
+    });
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+#include "Utilities/model/BrowserHelper.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "framework/zel/ZELAnyValues.h"
+#include "orvo/kelda/appfw/Corvelle.h"
+#include "orvo/kelda/appfw/IEntities.h"
+#include "tests/support/BrowserHelperTables.h"
+#include "tests/support/EventPayloads.h"
+#include "tests/support/FakeEntity.h"
+#include "tests/support/FakeEventManager.h"
+#include "tests/support/FakeReferenceKey.h"
+#include "tests/support/InChildProcess.h"
+#include "tests/support/ModelHostFixture.h"
+
+namespace {
+
+using dromla::testing::FakeEntity;
+using dromla::testing::FakeEventManager;
+using dromla::testing::FakeReferenceKey;
+using dromla::testing::ModelHostFixture;
+using orvo::kelda::appfw::Corvelle;
+using orvo::kelda::appfw::IEntities;
+using orvo::kelda::plugin::dromla::BrowserHelper;
+using orvo::kelda::plugin::dromla::BrowserHelperTables;
+using MBTab = BrowserHelper::MBTab;
+using Entity = BrowserHelper::Entity;
+
+const char* const kModelDomain = "orvo.kelda.appfw.Entity";
+const char* const kStudyDomain = "ORVO.Plugins.ModelingPlugin.StudyManager";
+const icu::UnicodeString kStudyType(u"Simulation.Dromla.MeshlessDromlaStudy");
+const icu::UnicodeString kScenarioType(u"Simulation.Dromla.MeshlessDromlaScenario");
+const icu::UnicodeString kPartType(u"Part::Part");
+
+// The keys of the references a host list holds, read through its read-only view.
+std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> view;
+    view.castFrom(list, true);
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface> iterator;
+    view->getIterator(iterator);
+    std::vector<FakeReferenceKey> keys;
+    ZEL::PersistenceFW::CAEData::EntityReference reference;
+    while (iterator->next(reference)) keys.push_back(FakeReferenceKey::of(reference));
+    return keys;
+}
+
+// The helper's tables live for the whole process, so every test runs its body in a child
+// process of its own, which starts from the parent's empty tables.
+class BrowserHelperEventsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
+protected:
+    void SetUp() override {
+        ModelHostFixture::SetUp();
+        events = &make<FakeEventManager>();
+        onTearDown([this] { events->forgetCalls(); });
+        modelDomain = events->defineDomain(kModelDomain);
+        studyDomain = events->defineDomain(kStudyDomain);
+        install(Corvelle::eventManager_, *events);
+    }
+
+    FakeEntity& part(const char* name = "part") { return makeEntity(u(name), kPartType); }
+    FakeEntity& study(const char* name = "study") { return makeEntity(u(name), kStudyType); }
+    static icu::UnicodeString u(const char* text) { return icu::UnicodeString::fromUTF8(text); }
+    static Entity handleOf(FakeEntity& entity) {
+        return entity.handle<orvo::kelda::appfw::IEntityInterface>();
+    }
+    static IEntities collection(std::initializer_list<FakeEntity*> members) {
+        IEntities entities;
+        for (FakeEntity* member : members)
+            entities.push_back(member != nullptr ? handleOf(*member) : Entity());
+        return entities;
+    }
+    static ZEL::ZELIServiceInterface* pointerOf(FakeEntity& entity) {
+        return static_cast<ZEL::ZELIServiceInterface*>(
+            static_cast<orvo::kelda::appfw::IEntityInterface*>(&entity));
+    }
+
+    std::vector<FakeEventManager::Call> published() const { return events->calls("publishEvent"); }
+    // The one event published so far.
+    FakeEventManager::Call onlyEvent() const {
+        const auto calls = published();
+        EXPECT_EQ(calls.size(), 1u);
+        return calls.empty() ? FakeEventManager::Call() : calls.front();
+    }
+
+    FakeEventManager* events = nullptr;
+    std::int64_t modelDomain = 0;
+    std::int64_t studyDomain = 0;
+};
+
+// One of the operations that publish the node itself.
+struct NodeOperation {
+    const char* name;
+    void (BrowserHelper::*publish)(const Entity&);
+    std::int32_t eventId;
+    bool publishesNull;
+};
+
+void PrintTo(const NodeOperation& operation, std::ostream* out) { *out << operation.name; }
+
+class BrowserHelperNodeTest : public BrowserHelperEventsTest,
+                              public ::testing::WithParamInterface<NodeOperation> {};
+
+TEST_P(BrowserHelperNodeTest, TheNodeItselfGoesToItsTabsDomain) {
+    inChild([this] {
+        FakeEntity& node = part();
+        FakeEntity& studyNode = study();
+        BrowserHelper helper;
+        (helper.*GetParam().publish)(handleOf(node));
+        (helper.*GetParam().publish)(handleOf(studyNode));
+
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].id, modelDomain);
+        EXPECT_EQ(calls[1].id, studyDomain);
+        for (const auto& call : calls) {
+            EXPECT_EQ(call.eventId, GetParam().eventId);
+            EXPECT_EQ(call.mode, 0);
+        }
+        EXPECT_EQ(dromla::testing::decodeNodePayload(calls[0].data), pointerOf(node));
+        EXPECT_EQ(dromla::testing::decodeNodePayload(calls[1].data), pointerOf(studyNode));
+    });
+}
+
+TEST_P(BrowserHelperNodeTest, ANullNodeIsPublishedInTheHelpersOwnTabOrNotAtAll) {
+    inChild([this] {
+        BrowserHelper helper(MBTab::Study);
+        (helper.*GetParam().publish)(Entity());
+        if (!GetParam().publishesNull) {
+            EXPECT_TRUE(published().empty());
+            return;
+        }
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, studyDomain);
+        EXPECT_EQ(call.eventId, GetParam().eventId);
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), nullptr);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BrowserHelperNodeTest,
+    ::testing::Values(NodeOperation{"addNode", &BrowserHelper::addNode, 1, true},
+                      NodeOperation{"updateNode", &BrowserHelper::updateNode, 2, false},
+                      NodeOperation{"removeNode", &BrowserHelper::removeNode, 3, true}),
+    [](const ::testing::TestParamInfo<NodeOperation>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(BrowserHelperEventsTest, StudyTypesGoToTheStudyDomainWhateverTheHelpersTab) {
+    inChild([this] {
+        FakeEntity& studyNode = study();
+        FakeEntity& scenario = makeEntity(u"scenario", kScenarioType);
+        FakeEntity& node = part();
+        for (MBTab tab : {MBTab::Model, MBTab::AnalysisReadiness, MBTab::None}) {
+            BrowserHelper helper(tab);
+            helper.addNode(handleOf(studyNode));
+            helper.addNode(handleOf(scenario));
+        }
+        BrowserHelper none(MBTab::None);
+        none.addNode(handleOf(node));
+        none.removeNodes(collection({&node, &studyNode}));
+
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 6u);
+        for (const auto& call : calls) EXPECT_EQ(call.id, studyDomain);
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, TabsWithoutDomainPublishInDomainZeroAndKeepThatEntry) {
+    inChild([this] {
+        FakeEntity& node = part();
+        BrowserHelper readiness(MBTab::AnalysisReadiness);
+        readiness.addNode(handleOf(node));
+        BrowserHelper odd(static_cast<MBTab>(7));
+        odd.updateNode(handleOf(node));
+
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].id, 0);
+        EXPECT_EQ(calls[1].id, 0);
+        const auto ids = BrowserHelperTables::domainIds();
+        ASSERT_EQ(ids.count(MBTab::AnalysisReadiness), 1u);
+        EXPECT_EQ(ids.at(MBTab::AnalysisReadiness), 0);
+        EXPECT_EQ(ids.at(static_cast<MBTab>(7)), 0);
+        EXPECT_EQ(ids.at(MBTab::Model), modelDomain);
+        EXPECT_EQ(events->callCount("getDomainID"), 2) << "no lookup for the tabs without domain";
+    });
+}
+
+// When the host's event manager came late, a node operation of the Model or Study tab asks the
+// host for its domain instead of settling on 0, and a later helper still fills what is missing.
+TEST_F(BrowserHelperEventsTest, AnEventManagerThatComesLateStillGivesTheRealDomains) {
+    inChild([this] {
+        Corvelle::eventManager_.reset();
+        BrowserHelper early;
+        BrowserHelper readiness(MBTab::AnalysisReadiness);
+        FakeEntity& node = part();
+        FakeEntity& studyNode = study();
+        early.addNode(handleOf(node));
+        EXPECT_TRUE(BrowserHelperTables::domainIds().empty()) << "nothing without event manager";
+
+        install(Corvelle::eventManager_, *events);
+        readiness.addNode(handleOf(node));
+        early.addNode(handleOf(node));
+        BrowserHelper later(MBTab::Study);
+        later.addNode(handleOf(studyNode));
+
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[0].id, 0);
+        EXPECT_EQ(calls[1].id, modelDomain);
+        EXPECT_EQ(calls[2].id, studyDomain);
+        EXPECT_EQ(BrowserHelperTables::domainIds(),
+                  (std::map<MBTab, std::int64_t>{{MBTab::Model, modelDomain},
+                                                 {MBTab::Study, studyDomain},
+                                                 {MBTab::AnalysisReadiness, 0}}));
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, InsertNodeSendsTheReferenceWithTheInsertProperty) {
+    inChild([this] {
+        FakeEntity& node = part();
+        BrowserHelper helper;
+        helper.insertNode(Entity());
+        helper.insertNode(handleOf(node));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 1);
+        const auto record = dromla::testing::decodeNodeInsertRecord(call.data);
+        EXPECT_EQ(FakeReferenceKey::of(record.node), node.key());
+        ASSERT_EQ(record.properties.size(), 1u);
+        EXPECT_EQ(record.properties[0].name, "Insert");
+        EXPECT_FALSE(record.properties[0].value.hasValue());
+        EXPECT_EQ(record.properties[0].value.marshaller(), nullptr) << "an empty variant";
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, AddNodesSendsTheEntitiesReferencesInTheFirstOnesTab) {
+    inChild([this] {
+        FakeEntity& first = study("first");
+        FakeEntity& second = part("second");
+        BrowserHelper helper;
+        helper.addNodes(collection({&first, &second, &first}));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, studyDomain) << "the first element decides for all";
+        EXPECT_EQ(call.eventId, 9);
+        const auto record = dromla::testing::decodeNodeRecord(call.data);
+        EXPECT_EQ(listedKeys(record.entities),
+                  (std::vector<FakeReferenceKey>{first.key(), second.key(), first.key()}));
+        EXPECT_TRUE(record.properties.empty());
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, UpdateNodesSendsTheReferencesWithoutAttributes) {
+    inChild([this] {
+        FakeEntity& first = part("first");
+        FakeEntity& second = part("second");
+        BrowserHelper helper;
+        helper.updateNodes(collection({&first, &second}));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 2);
+        const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+        EXPECT_EQ(listedKeys(record.nodes),
+                  (std::vector<FakeReferenceKey>{first.key(), second.key()}));
+        EXPECT_TRUE(record.attributes.empty());
+        EXPECT_EQ(record.attributeNodes, nullptr);
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, RemoveNodesSendsTheEntitiesThemselvesInOrder) {
+    inChild([this] {
+        FakeEntity& a = part("a");
+        FakeEntity& b = part("b");
+        FakeEntity& c = part("c");
+        BrowserHelper helper;
+        helper.removeNodes(collection({&c, &a, &b}));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 10);
+        const auto record = dromla::testing::decodeNodeRemoveRecord(call.data);
+        EXPECT_EQ(record.count, 3u);
+        EXPECT_EQ(record.entities, (std::vector<ZEL::ZELIServiceInterface*>{
+                                       pointerOf(c), pointerOf(a), pointerOf(b)}));
+        EXPECT_TRUE(record.properties.empty());
+        EXPECT_EQ(record.reserved, 0);
+        EXPECT_TRUE(rootManager().entityLists().empty()) << "no list is made for a removal";
+    });
+}
+
+TEST_F(BrowserHelperEventsTest, AddPartsNamesThePartCommandInTheModelDomainWhateverTheTab) {
+    inChild([this] {
+        FakeEntity& studyNode = study();
+        FakeEntity& node = part();
+        BrowserHelper none(MBTab::None);
+        none.addParts(collection({&studyNode, nullptr, &node}));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, modelDomain);
+        EXPECT_EQ(call.eventId, 9);
+        const auto record = dromla::testing::decodeNodeRecord(call.data);
+        EXPECT_EQ(listedKeys(record.entities),
+                  (std::vector<FakeReferenceKey>{studyNode.key(), node.key()}))
+            << "a null entity gives no reference";
+        ASSERT_EQ(record.properties.size(), 2u);
+        EXPECT_EQ(record.properties[0].name, "commandName");
+        std::string command;
+        ASSERT_TRUE(ZEL::readStringAny(record.properties[0].value, command));
+        EXPECT_EQ(command, "CreatePartCommand");
+        EXPECT_EQ(record.properties[1].name, "commandContext");
+        EXPECT_EQ(dromla::testing::decodeCommandContext(record.properties[1].value), 0);
+        ASSERT_EQ(listFactory().lists().size(), 1u);
+        EXPECT_EQ(listFactory().lists()[0]->appendCalls(), 2);
+    });
+}
+
+// A collection operation and whether it needs a list from the host.
+struct CollectionOperation {
+    const char* name;
+    void (BrowserHelper::*publish)(const IEntities&);
+};
+
+void PrintTo(const CollectionOperation& operation, std::ostream* out) { *out << operation.name; }
+
+class BrowserHelperCollectionTest : public BrowserHelperEventsTest,
+                                    public ::testing::WithParamInterface<CollectionOperation> {};
+
+TEST_P(BrowserHelperCollectionTest, AnEmptyCollectionPublishesNothing) {
+    inChild([this] {
+        BrowserHelper helper;
+        (helper.*GetParam().publish)(IEntities());
+        EXPECT_TRUE(published().empty());
+        EXPECT_TRUE(listFactory().lists().empty());
+        EXPECT_TRUE(rootManager().entityLists().empty());
+    });
+}
+
+TEST_P(BrowserHelperCollectionTest, WithoutEventManagerNothingIsAskedOrPublished) {
+    inChild([this] {
+        FakeEntity& node = part();
+        Corvelle::eventManager_.reset();
+        BrowserHelper helper;
+        (helper.*GetParam().publish)(collection({&node}));
+        EXPECT_TRUE(events->calls().empty());
+        EXPECT_TRUE(listFactory().lists().empty());
+        EXPECT_TRUE(rootManager().entityLists().empty());
+        EXPECT_EQ(node.referenceRequests(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BrowserHelperCollectionTest,
+    ::testing::Values(CollectionOperation{"addNodes", &BrowserHelper::addNodes},
+                      CollectionOperation{"addParts", &BrowserHelper::addParts},
+                      CollectionOperation{"updateNodes", &BrowserHelper::updateNodes},
+                      CollectionOperation{"removeNodes", &BrowserHelper::removeNodes}),
+    [](const ::testing::TestParamInfo<CollectionOperation>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(BrowserHelperEventsTest, WithoutAListFromTheHostNothingIsPublished) {
+    inChild([this] {
+        FakeEntity& node = part();
+        BrowserHelper helper;
+        rootManager().makeNoLists(true);
+        helper.addNodes(collection({&node}));
+        helper.updateNodes(collection({&node}));
+        listFactory().makeNoLists(true);
+        helper.addParts(collection({&node}));
+        Corvelle::entRefListFactory_.reset();
+        helper.addParts(collection({&node}));
+        EXPECT_TRUE(published().empty());
+    });
+}
+
+}  // namespace

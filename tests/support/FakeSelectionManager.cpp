@@ -1,0 +1,37 @@
+#include "tests/support/FakeSelectionManager.h"
+
+#include <utility>
+
+#include "tests/support/HandOut.h"
+
+namespace dromla {
+namespace testing {
+
+FakeSelectionManager::FakeSelectionManager(std::string name) : FakeHostObject(std::move(name)) {}
+
+void FakeSelectionManager::select(std::vector<FakeReferenceKey> selection) {
+    m_selection = std::move(selection);
+}
+
+void FakeSelectionManager::makeNoLists(bool on) { m_makeNone = on; }
+
+std::vector<FakeReferenceList*> FakeSelectionManager::lists() const {
+    std::vector<FakeReferenceList*> lists;
+    for (const auto& list : m_lists) lists.push_back(list.get());
+    return lists;
+}
+
+void FakeSelectionManager::createEntityReferenceList(
+    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>& list) {
+    if (m_makeNone) {
+        list.reset();
+        return;
+    }
+    m_lists.push_back(std::make_unique<FakeReferenceList>("selection list"));
+    FakeReferenceList& made = *m_lists.back();
+    for (const FakeReferenceKey& key : m_selection) made.append(key.toReference());
+    handOut<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>(list, &made);
+}
+
+}  // namespace testing
+}  // namespace dromla
