@@ -13,5 +13,7 @@ void showLoggingAndTasks();
 void showEvents();
 // A host command with output, the same on the work thread, an entity attribute, a type name.
 void showModelCommands();
+// Engineering objects linked and unlinked in the dependency graph, ids in order, bulk generation.
+void showModelObjects();
 
 }  // namespace example

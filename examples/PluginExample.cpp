@@ -10,6 +10,7 @@ int main() {
     example::showLoggingAndTasks();
     example::showEvents();
     example::showModelCommands();
+    example::showModelObjects();
     std::cout << "example finished\n";
     return 0;
 }

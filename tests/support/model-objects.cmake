@@ -2,4 +2,5 @@
 target_sources(dromla_test_support PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FakeDependencyStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeEOMCore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EntityCompareAccess.cpp
 )
