@@ -28,14 +28,18 @@ using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
 using ZEL::PersistenceFW::CAEData::EntityReference;
 
-// A host object as a host makes one: an atomic count, deleted by its last release.
+// A host object as a host makes one: an atomic count; deleted by its last release unless its
+// owner keeps it in place (the entities, kept side by side as a host keeps them).
 template <class First, class... Rest>
 class CountedObject : public First, public Rest... {
 public:
+    explicit CountedObject(bool deleteOnLastRelease = true)
+        : m_deleteOnLastRelease(deleteOnLastRelease) {}
     virtual ~CountedObject() = default;
     void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
     void release(ZEL::ZELIServiceDisposer**) override {
-        if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_deleteOnLastRelease)
+            delete this;
     }
     std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
         *out = nullptr;
@@ -71,11 +75,13 @@ private:
     }
 
     std::atomic<int> m_count{0};
+    bool m_deleteOnLastRelease;
 };
 
 class Entity : public CountedObject<orvo::kelda::appfw::IEntityInterface> {
 public:
-    explicit Entity(std::uint32_t number) : m_number(number) {}
+    Entity() : CountedObject(false) {}
+    void setNumber(std::uint32_t number) { m_number = number; }
     void setAttribute(ZEL::ZELResult_24_8& result, std::string, const ZEL::ZELAny_24_8&,
                       ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>&) override {
         result.code = 0;
@@ -99,7 +105,7 @@ public:
     }
 
 private:
-    std::uint32_t m_number;
+    std::uint32_t m_number = 0;
 };
 
 class ReferenceList
@@ -195,15 +201,15 @@ private:
 // The host of one benchmark run: the stand-ins in the host service cache and `count` entities.
 class BenchHost {
 public:
-    explicit BenchHost(std::size_t count) {
+    explicit BenchHost(std::size_t count) : m_objects(std::make_unique<Entity[]>(count)) {
         Corvelle::eventManager_ =
             (new LastEventManager)->handle<ZEL::Framework::ZELIEventManagerInterface>();
         Corvelle::rootManager_ =
             (new RootManager)->handle<orvo::kelda::appfw::IRootManagerInterface>();
         entities.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            entities.push_back((new Entity(static_cast<std::uint32_t>(i)))
-                                   ->handle<orvo::kelda::appfw::IEntityInterface>());
+            m_objects[i].setNumber(static_cast<std::uint32_t>(i));
+            entities.push_back(m_objects[i].handle<orvo::kelda::appfw::IEntityInterface>());
         }
     }
     ~BenchHost() {
@@ -212,6 +218,9 @@ public:
     }
 
     IEntities entities;
+
+private:
+    std::unique_ptr<Entity[]> m_objects;  // side by side, as the host keeps its entities
 };
 
 void AddNodes(benchmark::State& state) {

@@ -77,9 +77,8 @@ std::int64_t lookUpDomainId(ZEL::Framework::ZELIEventManagerInterface& events, M
     return id;
 }
 
-void publish(ZEL::Framework::ZELIEventManagerInterface& events, std::int64_t domain,
-             std::int32_t eventId, ZEL::Framework::ZELEvent& event) {
-    event.domainId = domain;
+void publish(ZEL::Framework::ZELIEventManagerInterface& events, std::int32_t eventId,
+             ZEL::Framework::ZELEvent& event) {
     event.eventId = eventId;
     ZEL::ZELResult_24_8 published;
     events.publishEvent(published, event, 0);
@@ -177,76 +176,76 @@ BrowserHelper::MBTab BrowserHelper::getMBTab(const icu::UnicodeString& typeName)
     return found == m_typename2mbtab.end() ? tab : found->second;
 }
 
-bool BrowserHelper::resolveTarget(const Entity& target, EventManager& events,
-                                  std::int64_t& domain) {
-    events = appfw::Corvelle::eventManager_;
-    if (!events) return false;
+template <class WritePayload>
+void BrowserHelper::publishAbout(const Entity& target, std::int32_t eventId,
+                                 WritePayload&& writePayload) {
+    const EventManager events = appfw::Corvelle::eventManager_;
+    if (!events) return;
     const MBTab targetTab = getMBTab(target);
-    if (targetTab == MBTab::None) return false;
-    domain = domainId(targetTab, *events.get());
-    return true;
-}
-
-void BrowserHelper::publishNode(const Entity& node, std::int32_t eventId) {
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(node, events, domain)) return;
+    if (targetTab == MBTab::None) return;
     ZEL::Framework::ZELEvent event;
-    marshalEntityPointer(event.data, node.ptr);
-    publish(*events.get(), domain, eventId, event);
+    event.domainId = domainId(targetTab, *events.get());
+    if (!writePayload(event.data)) return;
+    publish(*events.get(), eventId, event);
 }
 
-void BrowserHelper::addNode(const Entity& node) { publishNode(node, kNodeAdded); }
+void BrowserHelper::addNode(const Entity& node) {
+    publishAbout(node, kNodeAdded, [&node](ZEL::ZELAny_24_8& data) {
+        marshalEntityPointer(data, node.ptr);
+        return true;
+    });
+}
 
 void BrowserHelper::updateNode(const Entity& node) {
-    if (node) publishNode(node, kNodeUpdated);
+    if (!node) return;
+    publishAbout(node, kNodeUpdated, [&node](ZEL::ZELAny_24_8& data) {
+        marshalEntityPointer(data, node.ptr);
+        return true;
+    });
 }
 
-void BrowserHelper::removeNode(const Entity& node) { publishNode(node, kNodeRemoved); }
+void BrowserHelper::removeNode(const Entity& node) {
+    publishAbout(node, kNodeRemoved, [&node](ZEL::ZELAny_24_8& data) {
+        marshalEntityPointer(data, node.ptr);
+        return true;
+    });
+}
 
 void BrowserHelper::insertNode(const Entity& node) {
     if (!node) return;
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(node, events, domain)) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeInsertRecord(event.data,
-                            NodeInsertRecord{referenceOf(node), oneParameter("Insert", {})});
-    publish(*events.get(), domain, kNodeAdded, event);
+    publishAbout(node, kNodeAdded, [&node](ZEL::ZELAny_24_8& data) {
+        marshalNodeInsertRecord(data,
+                                NodeInsertRecord{referenceOf(node), oneParameter("Insert", {})});
+        return true;
+    });
 }
 
 void BrowserHelper::addNodes(const appfw::IEntities& entities) {
     if (entities.empty()) return;
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(entities[0], events, domain)) return;
-    NodeRecord record{constListOf(entities), {}};
-    if (!record.entities) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeRecord(event.data, record);
-    publish(*events.get(), domain, kNodesAdded, event);
+    publishAbout(entities[0], kNodesAdded, [&entities](ZEL::ZELAny_24_8& data) {
+        const NodeRecord record{constListOf(entities), {}};
+        if (!record.entities) return false;
+        marshalNodeRecord(data, record);
+        return true;
+    });
 }
 
 void BrowserHelper::updateNodes(const appfw::IEntities& entities) {
     if (entities.empty()) return;
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(entities[0], events, domain)) return;
-    NodeUpdateRecord record{constListOf(entities), {}, {}};
-    if (!record.nodes) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeUpdateRecord(event.data, record);
-    publish(*events.get(), domain, kNodeUpdated, event);
+    publishAbout(entities[0], kNodeUpdated, [&entities](ZEL::ZELAny_24_8& data) {
+        const NodeUpdateRecord record{constListOf(entities), {}, {}};
+        if (!record.nodes) return false;
+        marshalNodeUpdateRecord(data, record);
+        return true;
+    });
 }
 
 void BrowserHelper::removeNodes(const appfw::IEntities& entities) {
     if (entities.empty()) return;
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(entities[0], events, domain)) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeRemoveRecord(event.data, NodeRemoveRecord{entities, {}, 0});
-    publish(*events.get(), domain, kNodesRemoved, event);
+    publishAbout(entities[0], kNodesRemoved, [&entities](ZEL::ZELAny_24_8& data) {
+        marshalNodeRemoveRecord(data, NodeRemoveRecord{entities, {}, 0});
+        return true;
+    });
 }
 
 void BrowserHelper::addParts(const appfw::IEntities& entities) {
@@ -270,8 +269,9 @@ void BrowserHelper::addParts(const appfw::IEntities& entities) {
     record.properties.push_back(appfw::CmdParameter{"commandContext", commandContextValue(0)});
     record.entities = viewOf(list);
     ZEL::Framework::ZELEvent event;
+    event.domainId = domainId(MBTab::Model, *events.get());
     marshalNodeRecord(event.data, record);
-    publish(*events.get(), domainId(MBTab::Model, *events.get()), kNodesAdded, event);
+    publish(*events.get(), kNodesAdded, event);
 }
 
 void BrowserHelper::addNode(const Entity& node, const Entity& parent) {
@@ -320,6 +320,16 @@ void BrowserHelper::reparentNode(const Entity& node, const Entity& newParent) {
     updateAttribute(node, "parent", value, true);
 }
 
+void BrowserHelper::publishAttribute(const Entity& target, const List& nodes,
+                                     const std::string& name, const ZEL::ZELAny_24_8& value,
+                                     const List& attributeNodes) {
+    publishAbout(target, kNodeUpdated, [&](ZEL::ZELAny_24_8& data) {
+        marshalNodeUpdateRecord(data, NodeUpdateRecord{viewOf(nodes), oneParameter(name, value),
+                                                       viewOf(attributeNodes)});
+        return true;
+    });
+}
+
 void BrowserHelper::updateAttribute(const Entity& entity, const std::string& name,
                                     const ZEL::ZELAny_24_8& value, bool apply) {
     if (!entity || name.empty()) return;
@@ -335,14 +345,7 @@ void BrowserHelper::updateAttribute(const Entity& entity, const std::string& nam
     const List attributeNodes = selectionList(*selection.get());
     if (!nodes || !attributeNodes) return;
     attributeNodes->append(referenceOf(entity));
-
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(entity, events, domain)) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeUpdateRecord(event.data, NodeUpdateRecord{viewOf(nodes), oneParameter(name, value),
-                                                         viewOf(attributeNodes)});
-    publish(*events.get(), domain, kNodeUpdated, event);
+    publishAttribute(entity, nodes, name, value, attributeNodes);
 }
 
 void BrowserHelper::updateNodesAttribute(const appfw::IEntities& entities, const std::string& name,
@@ -355,14 +358,7 @@ void BrowserHelper::updateNodesAttribute(const appfw::IEntities& entities, const
     if (!nodes) return;
     const List attributeNodes = EntConvert().toEntRefList(entities);
     if (!attributeNodes) return;
-
-    EventManager events;
-    std::int64_t domain = 0;
-    if (!resolveTarget(entities[0], events, domain)) return;
-    ZEL::Framework::ZELEvent event;
-    marshalNodeUpdateRecord(event.data, NodeUpdateRecord{viewOf(nodes), oneParameter(name, value),
-                                                         viewOf(attributeNodes)});
-    publish(*events.get(), domain, kNodeUpdated, event);
+    publishAttribute(entities[0], nodes, name, value, attributeNodes);
 }
 
 void BrowserHelper::showTab(MBTab view) {

@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceListInterface.h"
 #include "ZEL/ZELAny_24_8.h"
 #include "framework/DromlaExport.h"
 #include "framework/zel/ZELSmartPointer.h"
@@ -115,14 +116,20 @@ private:
     // The tab's domain id: the stored one; for Model or Study not stored yet, the host's (then
     // stored); for any other tab 0 (then stored).
     static std::int64_t domainId(MBTab tab, ZEL::Framework::ZELIEventManagerInterface& events);
-    // Where an event about `target` goes: false without the host event manager or for tab None;
-    // otherwise `events` holds the event manager and `domain` the tab's domain id.
-    bool resolveTarget(const Entity& target,
-                       ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventManagerInterface>& events,
-                       std::int64_t& domain);
-    // Publishes event `eventId` with the node pointer, in the node's tab.
-    void publishNode(const Entity& node, std::int32_t eventId);
-
+    // Publishes event `eventId` about `target` in the domain of its tab, with the data that
+    // `writePayload(data)` writes; nothing without the host event manager, for tab None, or
+    // when `writePayload` answers false.
+    template <class WritePayload>
+    void publishAbout(const Entity& target, std::int32_t eventId, WritePayload&& writePayload);
+    // Publishes event 2 about `target` carrying one attribute and the nodes it belongs to;
+    // throws when either list has no read-only view.
+    void publishAttribute(
+        const Entity& target,
+        const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>&
+            nodes,
+        const std::string& name, const ZEL::ZELAny_24_8& value,
+        const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>&
+            attributeNodes);
     // Fills the type table while it is empty, and asks the host event manager for the Model and
     // Study domains that the domain table does not hold yet (each id starting from 0, so a
     // failed lookup stores 0 for its own tab). Without an event manager it changes nothing.

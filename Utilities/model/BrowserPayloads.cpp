@@ -2,7 +2,6 @@
 
 #include "Utilities/model/RecordWriter.h"
 #include "ZEL/ZELMarshaller_24_8.h"
-#include "framework/zel/ZELTypeCodeCache.h"
 
 namespace orvo {
 namespace kelda {
@@ -11,30 +10,15 @@ namespace dromla {
 
 namespace {
 
-ZEL::ZELTypeCode_24_8 nodeRecordTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0x624236d5991433b5ULL, 0x9058f45bb1312b74ULL);
-    return cache.get();
-}
-
-ZEL::ZELTypeCode_24_8 nodeUpdateRecordTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0x15378eb49a553f95ULL, 0x93b1653700b6739bULL);
-    return cache.get();
-}
-
-ZEL::ZELTypeCode_24_8 nodeInsertRecordTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0x9e16b49d0b4f3b43ULL, 0x918401f85d6d2181ULL);
-    return cache.get();
-}
-
-ZEL::ZELTypeCode_24_8 nodeRemoveRecordTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0x4e36e2872d3a346aULL, 0x8b6ca2445de32f87ULL);
-    return cache.get();
-}
-
-ZEL::ZELTypeCode_24_8 commandContextTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL);
-    return cache.get();
-}
+constexpr auto nodeRecordTypeCode = &recordTypeCode<0x624236d5991433b5ULL, 0x9058f45bb1312b74ULL>;
+constexpr auto nodeUpdateRecordTypeCode =
+    &recordTypeCode<0x15378eb49a553f95ULL, 0x93b1653700b6739bULL>;
+constexpr auto nodeInsertRecordTypeCode =
+    &recordTypeCode<0x9e16b49d0b4f3b43ULL, 0x918401f85d6d2181ULL>;
+constexpr auto nodeRemoveRecordTypeCode =
+    &recordTypeCode<0x4e36e2872d3a346aULL, 0x8b6ca2445de32f87ULL>;
+constexpr auto commandContextTypeCode =
+    &recordTypeCode<0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL>;
 
 }  // namespace
 

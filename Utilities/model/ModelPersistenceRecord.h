@@ -5,7 +5,6 @@
 
 #include "Utilities/model/RecordWriter.h"
 #include "ZEL/ZELAny_24_8.h"
-#include "framework/zel/ZELTypeCodeCache.h"
 
 namespace orvo {
 namespace kelda {
@@ -19,8 +18,7 @@ struct ModelPersistenceRecord {
 
 // The record's type code, looked up on first use and kept until unload.
 inline ZEL::ZELTypeCode_24_8 modelPersistenceRecordTypeCode() {
-    static ZEL::ZELTypeCodeCache cache(0x4a1d83e28b8d3cffULL, 0xa321a5212b78dcefULL);
-    return cache.get();
+    return recordTypeCode<0x4a1d83e28b8d3cffULL, 0xa321a5212b78dcefULL>();
 }
 
 // Replaces what `any` held with the record: its type code, the path, the flag; sealed under

@@ -13,6 +13,7 @@
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/ISelectionManagerInterface.h"
+#include "tests/model/BrowserHostFixture.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
@@ -24,69 +25,28 @@
 #include "tests/support/FakePersistenceSession.h"
 #include "tests/support/FakeReferenceKey.h"
 #include "tests/support/FakeSelectionManager.h"
-#include "tests/support/InChildProcess.h"
-#include "tests/support/ModelHostFixture.h"
 
 namespace {
 
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
-using dromla::testing::ModelHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
 using MBTab = BrowserHelper::MBTab;
 using Entity = BrowserHelper::Entity;
+using dromla::testing::listedKeys;
 
-const char* const kModelDomain = "orvo.kelda.appfw.Entity";
-const char* const kStudyDomain = "ORVO.Plugins.ModelingPlugin.StudyManager";
 const char* const kSelectionKey = "orvo.kelda.appfw.SelectionManager";
-const icu::UnicodeString kPartType(u"Part::Part");
-const icu::UnicodeString kStudyType(u"Simulation.Dromla.MeshlessDromlaStudy");
 
-std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
-    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> view;
-    view.castFrom(list, true);
-    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface> iterator;
-    view->getIterator(iterator);
-    std::vector<FakeReferenceKey> keys;
-    ZEL::PersistenceFW::CAEData::EntityReference reference;
-    while (iterator->next(reference)) keys.push_back(FakeReferenceKey::of(reference));
-    return keys;
-}
-
-// The helper's tables live for the whole process, so every test that publishes runs its body in
-// a child process of its own.
-class BrowserHelperEditsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
+// With the host's selection manager.
+class BrowserHelperEditsTest : public dromla::testing::BrowserHostFixture {
 protected:
     void SetUp() override {
-        ModelHostFixture::SetUp();
-        events = &make<FakeEventManager>();
-        onTearDown([this] { events->forgetCalls(); });
+        BrowserHostFixture::SetUp();
         selection = &make<dromla::testing::FakeSelectionManager>();
-        modelDomain = events->defineDomain(kModelDomain);
-        studyDomain = events->defineDomain(kStudyDomain);
-        install(Corvelle::eventManager_, *events);
         installService(kSelectionKey, *selection);
-    }
-
-    FakeEntity& part(const char* name) {
-        return makeEntity(icu::UnicodeString::fromUTF8(name), kPartType);
-    }
-    static Entity handleOf(FakeEntity& entity) {
-        return entity.handle<orvo::kelda::appfw::IEntityInterface>();
-    }
-    static orvo::kelda::appfw::IEntityInterface* asEntity(FakeEntity& entity) { return &entity; }
-    static ZEL::ZELIServiceInterface* pointerOf(FakeEntity& entity) {
-        return static_cast<ZEL::ZELIServiceInterface*>(asEntity(entity));
-    }
-
-    std::vector<FakeEventManager::Call> published() const { return events->calls("publishEvent"); }
-    FakeEventManager::Call onlyEvent() const {
-        const auto calls = published();
-        EXPECT_EQ(calls.size(), 1u);
-        return calls.empty() ? FakeEventManager::Call() : calls.front();
     }
 
     // The current model's root assembly, standing for `root`.
@@ -103,12 +63,9 @@ protected:
         onTearDown([this] { assembly->clearEntityReference(); });
     }
 
-    FakeEventManager* events = nullptr;
     dromla::testing::FakeSelectionManager* selection = nullptr;
     dromla::testing::FakeModel* model = nullptr;
     dromla::testing::FakeAssembly* assembly = nullptr;
-    std::int64_t modelDomain = 0;
-    std::int64_t studyDomain = 0;
 };
 
 TEST_F(BrowserHelperEditsTest, AddNodeAttachesTheNodeUnderItsNameThenPublishesIt) {
@@ -358,7 +315,7 @@ TEST_F(BrowserHelperEditsTest, ASelectionServiceWithoutItsInterfaceThrows) {
 
 TEST_F(BrowserHelperEditsTest, UpdateNodesAttributeWritesNothingAndNamesTheEntitiesInOrder) {
     inChild([this] {
-        FakeEntity& first = makeEntity(u"study", kStudyType);
+        FakeEntity& first = study();
         FakeEntity& second = part("bracket");
         IEntities entities;
         entities.push_back(handleOf(first));

@@ -13,87 +13,29 @@
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
+#include "tests/model/BrowserHostFixture.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/FakeEntity.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeReferenceKey.h"
-#include "tests/support/InChildProcess.h"
-#include "tests/support/ModelHostFixture.h"
 
 namespace {
 
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
-using dromla::testing::ModelHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
 using orvo::kelda::plugin::dromla::BrowserHelperTables;
 using MBTab = BrowserHelper::MBTab;
 using Entity = BrowserHelper::Entity;
+using dromla::testing::listedKeys;
 
-const char* const kModelDomain = "orvo.kelda.appfw.Entity";
-const char* const kStudyDomain = "ORVO.Plugins.ModelingPlugin.StudyManager";
-const icu::UnicodeString kStudyType(u"Simulation.Dromla.MeshlessDromlaStudy");
 const icu::UnicodeString kScenarioType(u"Simulation.Dromla.MeshlessDromlaScenario");
-const icu::UnicodeString kPartType(u"Part::Part");
 
-// The keys of the references a host list holds, read through its read-only view.
-std::vector<FakeReferenceKey> listedKeys(ZEL::ZELIServiceInterface* list) {
-    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> view;
-    view.castFrom(list, true);
-    ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface> iterator;
-    view->getIterator(iterator);
-    std::vector<FakeReferenceKey> keys;
-    ZEL::PersistenceFW::CAEData::EntityReference reference;
-    while (iterator->next(reference)) keys.push_back(FakeReferenceKey::of(reference));
-    return keys;
-}
-
-// The helper's tables live for the whole process, so every test runs its body in a child
-// process of its own, which starts from the parent's empty tables.
-class BrowserHelperEventsTest : public dromla::testing::InChildProcess<ModelHostFixture> {
-protected:
-    void SetUp() override {
-        ModelHostFixture::SetUp();
-        events = &make<FakeEventManager>();
-        onTearDown([this] { events->forgetCalls(); });
-        modelDomain = events->defineDomain(kModelDomain);
-        studyDomain = events->defineDomain(kStudyDomain);
-        install(Corvelle::eventManager_, *events);
-    }
-
-    FakeEntity& part(const char* name = "part") { return makeEntity(u(name), kPartType); }
-    FakeEntity& study(const char* name = "study") { return makeEntity(u(name), kStudyType); }
-    static icu::UnicodeString u(const char* text) { return icu::UnicodeString::fromUTF8(text); }
-    static Entity handleOf(FakeEntity& entity) {
-        return entity.handle<orvo::kelda::appfw::IEntityInterface>();
-    }
-    static IEntities collection(std::initializer_list<FakeEntity*> members) {
-        IEntities entities;
-        for (FakeEntity* member : members)
-            entities.push_back(member != nullptr ? handleOf(*member) : Entity());
-        return entities;
-    }
-    static ZEL::ZELIServiceInterface* pointerOf(FakeEntity& entity) {
-        return static_cast<ZEL::ZELIServiceInterface*>(
-            static_cast<orvo::kelda::appfw::IEntityInterface*>(&entity));
-    }
-
-    std::vector<FakeEventManager::Call> published() const { return events->calls("publishEvent"); }
-    // The one event published so far.
-    FakeEventManager::Call onlyEvent() const {
-        const auto calls = published();
-        EXPECT_EQ(calls.size(), 1u);
-        return calls.empty() ? FakeEventManager::Call() : calls.front();
-    }
-
-    FakeEventManager* events = nullptr;
-    std::int64_t modelDomain = 0;
-    std::int64_t studyDomain = 0;
-};
+class BrowserHelperEventsTest : public dromla::testing::BrowserHostFixture {};
 
 // One of the operations that publish the node itself.
 struct NodeOperation {

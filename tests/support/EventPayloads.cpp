@@ -119,15 +119,30 @@ ZEL::ZELTypeCode_24_8 commandContextCode() {
     return codeOf(0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL);
 }
 
-DecodedPersistenceRecord decodePersistenceRecord(const ZEL::ZELAny_24_8& payload) {
-    const ZEL::ZELTypeCode_24_8 code = modelPersistenceRecordCode();
-    PayloadReader reader(payload, code, "ModelPersistenceRecord");
+namespace {
+
+// Reads a record sealed under `code` whose stream starts with that code: `readFields` reads the
+// fields, then nothing may be left.
+template <class Record, class ReadFields>
+Record readRecord(const ZEL::ZELAny_24_8& payload, const ZEL::ZELTypeCode_24_8& code,
+                  const char* what, ReadFields&& readFields) {
+    PayloadReader reader(payload, code, what);
     reader.expectTypeCode(code, "the record");
-    DecodedPersistenceRecord record;
-    record.path = reader.ustring();
-    record.flag = reader.boolean();
+    Record record;
+    readFields(reader, record);
     reader.expectEnd();
     return record;
+}
+
+}  // namespace
+
+DecodedPersistenceRecord decodePersistenceRecord(const ZEL::ZELAny_24_8& payload) {
+    return readRecord<DecodedPersistenceRecord>(
+        payload, modelPersistenceRecordCode(), "ModelPersistenceRecord",
+        [](PayloadReader& reader, DecodedPersistenceRecord& record) {
+            record.path = reader.ustring();
+            record.flag = reader.boolean();
+        });
 }
 
 ZEL::ZELIServiceInterface* decodeNodePayload(const ZEL::ZELAny_24_8& payload) {
@@ -139,50 +154,42 @@ ZEL::ZELIServiceInterface* decodeNodePayload(const ZEL::ZELAny_24_8& payload) {
 }
 
 DecodedNodeRecord decodeNodeRecord(const ZEL::ZELAny_24_8& payload) {
-    const ZEL::ZELTypeCode_24_8 code = nodeRecordCode();
-    PayloadReader reader(payload, code, "NodeRecord");
-    reader.expectTypeCode(code, "the record");
-    DecodedNodeRecord record;
-    record.entities = reader.interface();
-    record.properties = reader.parameters();
-    reader.expectEnd();
-    return record;
+    return readRecord<DecodedNodeRecord>(payload, nodeRecordCode(), "NodeRecord",
+                                         [](PayloadReader& reader, DecodedNodeRecord& record) {
+                                             record.entities = reader.interface();
+                                             record.properties = reader.parameters();
+                                         });
 }
 
 DecodedNodeUpdateRecord decodeNodeUpdateRecord(const ZEL::ZELAny_24_8& payload) {
-    const ZEL::ZELTypeCode_24_8 code = nodeUpdateRecordCode();
-    PayloadReader reader(payload, code, "NodeUpdateRecord");
-    reader.expectTypeCode(code, "the record");
-    DecodedNodeUpdateRecord record;
-    record.nodes = reader.interface();
-    record.attributes = reader.parameters();
-    record.attributeNodes = reader.interface();
-    reader.expectEnd();
-    return record;
+    return readRecord<DecodedNodeUpdateRecord>(
+        payload, nodeUpdateRecordCode(), "NodeUpdateRecord",
+        [](PayloadReader& reader, DecodedNodeUpdateRecord& record) {
+            record.nodes = reader.interface();
+            record.attributes = reader.parameters();
+            record.attributeNodes = reader.interface();
+        });
 }
 
 DecodedNodeInsertRecord decodeNodeInsertRecord(const ZEL::ZELAny_24_8& payload) {
-    const ZEL::ZELTypeCode_24_8 code = nodeInsertRecordCode();
-    PayloadReader reader(payload, code, "NodeInsertRecord");
-    reader.expectTypeCode(code, "the record");
-    DecodedNodeInsertRecord record;
-    record.node = reader.reference();
-    record.properties = reader.parameters();
-    reader.expectEnd();
-    return record;
+    return readRecord<DecodedNodeInsertRecord>(
+        payload, nodeInsertRecordCode(), "NodeInsertRecord",
+        [](PayloadReader& reader, DecodedNodeInsertRecord& record) {
+            record.node = reader.reference();
+            record.properties = reader.parameters();
+        });
 }
 
 DecodedNodeRemoveRecord decodeNodeRemoveRecord(const ZEL::ZELAny_24_8& payload) {
-    const ZEL::ZELTypeCode_24_8 code = nodeRemoveRecordCode();
-    PayloadReader reader(payload, code, "NodeRemoveRecord");
-    reader.expectTypeCode(code, "the record");
-    DecodedNodeRemoveRecord record;
-    record.count = reader.uint32();
-    for (std::uint32_t i = 0; i < record.count; ++i) record.entities.push_back(reader.interface());
-    record.properties = reader.parameters();
-    record.reserved = reader.int64();
-    reader.expectEnd();
-    return record;
+    return readRecord<DecodedNodeRemoveRecord>(
+        payload, nodeRemoveRecordCode(), "NodeRemoveRecord",
+        [](PayloadReader& reader, DecodedNodeRemoveRecord& record) {
+            record.count = reader.uint32();
+            for (std::uint32_t i = 0; i < record.count; ++i)
+                record.entities.push_back(reader.interface());
+            record.properties = reader.parameters();
+            record.reserved = reader.int64();
+        });
 }
 
 EntityReference decodeEntityReferenceValue(const ZEL::ZELAny_24_8& payload) {
