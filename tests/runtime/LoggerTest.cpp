@@ -159,7 +159,7 @@ class LoggerRejectedFilterTest : public LoggerTest,
                                  public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LoggerRejectedFilterTest, RejectedFilterKeepsTheEarlierConfigurationWhole) {
-    expectInChildProcess([this] {
+    expectInChildProcess([] {
         setLoggingEnvironment("0", "-console", "a", nullptr);
         Logger::initialize();
 
@@ -206,7 +206,7 @@ struct ScopeRow {
 class LoggerScopeTest : public LoggerTest, public ::testing::WithParamInterface<ScopeRow> {};
 
 TEST_P(LoggerScopeTest, ScopeVariableGivesTheScopeSet) {
-    expectInChildProcess([this] {
+    expectInChildProcess([] {
         setLoggingEnvironment("0", nullptr, GetParam().scopes, nullptr);
         Logger::initialize();
         for (const std::string& scope : GetParam().enabled) {
