@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -111,6 +112,10 @@ struct FilterRow {
     bool configured;  // the filter parsed: the host logger sink is on and the rest was read
 };
 
+void PrintTo(const FilterRow& row, std::ostream* out) {
+    *out << "DROMLA_LOG_FILTER=" << (row.filter != nullptr ? row.filter : "(unset)");
+}
+
 class LoggerFilterTest : public LoggerTest, public ::testing::WithParamInterface<FilterRow> {};
 
 TEST_P(LoggerFilterTest, FilterGivesTheEnableAnswersAndTheSinks) {
@@ -202,6 +207,8 @@ struct ScopeRow {
     std::vector<std::string> enabled;
     std::vector<std::string> disabled;
 };
+
+void PrintTo(const ScopeRow& row, std::ostream* out) { *out << "DROMLA_LOG_SCOPE=" << row.scopes; }
 
 class LoggerScopeTest : public LoggerTest, public ::testing::WithParamInterface<ScopeRow> {};
 
