@@ -11,7 +11,7 @@ namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// One contiguous buffer of handler pointers, in the order they were appended. Up to kInPlace
+// One contiguous buffer of handler pointers, in the order they were assigned. Up to kInPlace
 // pointers live inside the object itself, so a dispatch to a few handlers allocates nothing;
 // beyond that one allocation holds them all. Internal to the library: never exported, never in
 // a public header.
