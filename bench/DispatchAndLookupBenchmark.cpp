@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "ZEL/Framework/ZELIServiceAccess.h"
 #include "ZEL/Framework/ZELIServiceProviderInterface.h"
 #include "bench/CountedHostObject.h"
+#include "bench/CountingHandler.h"
+#include "bench/LockedHandlerVector.h"
 #include "framework/zel/ZELEvent.h"
 
 namespace {
@@ -26,20 +27,7 @@ using orvo::kelda::plugin::dromla::ServiceHelper;
 
 constexpr std::int64_t kDomain = 4711;
 
-// A handler whose work is one counter step, so the dispatch itself is what is measured. Kept
-// out of line, so that the baseline cannot fold the call into its loop where the library's
-// dispatch cannot.
-class CountingHandler : public IZELEventHandler {
-public:
-    __attribute__((noinline)) void handleEvent(std::int64_t,
-                                               const ZEL::Framework::ZELEvent&) override {
-        ++m_calls;
-        benchmark::ClobberMemory();
-    }
-
-private:
-    std::int64_t m_calls = 0;
-};
+using dromla::bench::CountingHandler;
 
 void Dispatch(benchmark::State& state) {
     std::vector<CountingHandler> handlers(static_cast<std::size_t>(state.range(0)));
@@ -52,23 +40,14 @@ void Dispatch(benchmark::State& state) {
 }
 BENCHMARK(Dispatch)->Arg(1)->Arg(8)->Arg(64);
 
-// The baseline: a locked copy of a vector of handler pointers, then the same virtual calls.
+// The baseline, in the same shared library as the handlers.
 void DispatchBaseline(benchmark::State& state) {
     std::vector<CountingHandler> handlers(static_cast<std::size_t>(state.range(0)));
-    std::mutex lock;
-    std::vector<IZELEventHandler*> registered;
-    for (CountingHandler& handler : handlers) registered.push_back(&handler);
+    dromla::bench::LockedHandlerVector baseline;
+    for (CountingHandler& handler : handlers) baseline.add(&handler);
     ZEL::Framework::ZELEvent event;
     event.domainId = kDomain;
-    for (auto _ : state) {
-        std::vector<IZELEventHandler*> copy;
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            copy = registered;
-        }
-        for (IZELEventHandler* handler : copy) handler->handleEvent(event.domainId, event);
-        benchmark::DoNotOptimize(copy.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(baseline.dispatch(event));
 }
 BENCHMARK(DispatchBaseline)->Arg(1)->Arg(8)->Arg(64);
 

@@ -17,7 +17,7 @@ namespace dromla {
 // a public header.
 class HandlerSnapshot {
 public:
-    static constexpr std::size_t kInPlace = 16;
+    static constexpr std::size_t kInPlace = 64;
 
     // Empty, with room for kInPlace handlers.
     HandlerSnapshot() noexcept : m_data(m_inPlace) {}

@@ -133,7 +133,7 @@ TEST_F(EventHandlerTest, HandleEventCallsEveryHandlerLowestAddressFirst) {
 
 TEST_F(EventHandlerTest, ManyHandlersAreAllCalledOnceInAddressOrder) {
     // Around and well beyond the number a dispatch holds without allocating.
-    for (const std::size_t count : {std::size_t{16}, std::size_t{17}, std::size_t{64}}) {
+    for (const std::size_t count : {std::size_t{64}, std::size_t{65}, std::size_t{200}}) {
         SCOPED_TRACE(count);
         std::vector<RecordingEventHandler> many(count);
         std::vector<const RecordingEventHandler*> order;
