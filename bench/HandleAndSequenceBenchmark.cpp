@@ -1,6 +1,5 @@
 // Handles against std::shared_ptr, sequences against std::vector, side by side in one run.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,28 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CountedHostObject.h"
 #include "framework/zel/ZELIService.h"
 #include "framework/zel/ZELSequence.h"
 
 namespace {
 
-// A minimal host object: an atomic count, as host objects keep theirs.
-class CountedObject : public ZEL::ZELIServiceInterface {
-public:
-    void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
-    void release(ZEL::ZELIServiceDisposer**) override {
-        m_count.fetch_sub(1, std::memory_order_acq_rel);
-    }
-    std::int32_t castTo(const ZEL::ZELUuid128*, void** out) override {
-        *out = this;
-        return 0;
-    }
-    std::string getName() override { return "CountedObject"; }
-    std::uint64_t getObjectId() override { return 1; }
-
-private:
-    std::atomic<int> m_count{1};
-};
+using CountedObject = dromla::bench::CountedHostObject<ZEL::ZELIServiceInterface>;
 
 void HandleCopyDestroy(benchmark::State& state) {
     CountedObject object;

@@ -2,8 +2,10 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
+# clang++ and its sanitizer and libFuzzer runtimes: the tree is also built with clang, and the
+# fuzz harnesses need it.
 packages=(g++ cmake ninja-build pkg-config binutils libicu-dev libtbb-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

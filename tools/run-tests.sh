@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-ctest --test-dir build -j "$(nproc)" --output-on-failure
+jobs="${DROMLA_JOBS:-$(nproc)}"
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure

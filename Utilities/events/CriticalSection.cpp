@@ -17,16 +17,18 @@ void CriticalSection::lock() {
     // Checked before the mutex is touched: waiting on a lock this thread holds never ends.
     if (isHeldByCurrentThread()) throw ImproperLockException();
     m_mutex.lock();
-    m_owner.store(std::this_thread::get_id());
+    m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
 }
 
 void CriticalSection::unlock() noexcept {
-    m_owner.store(std::thread::id());
+    m_owner.store(std::thread::id(), std::memory_order_relaxed);
     m_mutex.unlock();
 }
 
 bool CriticalSection::isHeldByCurrentThread() const noexcept {
-    return m_owner.load() == std::this_thread::get_id();
+    // A thread only ever reads its own id here after writing it itself, so no ordering with
+    // other threads is needed.
+    return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id();
 }
 
 }  // namespace dromla

@@ -1,7 +1,11 @@
 #include "Utilities/events/EventHandler.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Utilities/events/CriticalSection.h"
 #include "Utilities/events/EventListener.h"
+#include "Utilities/events/HandlerSnapshot.h"
 #include "Utilities/runtime/ServiceHelper.h"
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
 #include "ZEL/ZELResult_24_8.h"
@@ -42,6 +46,15 @@ std::int64_t lookUpDomainId(const std::string& domainName) {
     return domainIdOf(domainName, Missing::GiveZero);
 }
 
+// The entry of `handler` in a domain's address-ordered handlers, or where it would go.
+template <class Handlers>
+auto positionOf(Handlers& handlers, IZELEventHandler* handler) {
+    return std::lower_bound(handlers.begin(), handlers.end(), handler,
+                            [](const auto& entry, IZELEventHandler* wanted) {
+                                return std::less<IZELEventHandler*>()(entry.first, wanted);
+                            });
+}
+
 }  // namespace
 
 EventHandler::EventHandler() : m_lock(std::make_unique<CriticalSection>()) {}
@@ -57,7 +70,10 @@ void EventHandler::addDomainEventHandler(std::int64_t domainId, IZELEventHandler
     // A null handler would be called at dispatch; nothing to register.
     if (handler == nullptr) return;
     CriticalSection::ScopedLock lock(*m_lock);
-    m_registry[domainId].emplace(handler, std::vector<std::int32_t>());
+    HandlerMap& handlers = m_registry[domainId];
+    const auto at = positionOf(handlers, handler);
+    if (at == handlers.end() || at->first != handler)
+        handlers.emplace(at, handler, std::vector<std::int32_t>());
     EventListener::getDefListener()->listenDomainEvent(domainId);
 }
 
@@ -65,8 +81,8 @@ void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHand
     CriticalSection::ScopedLock lock(*m_lock);
     auto domain = m_registry.find(domainId);
     if (domain == m_registry.end()) return;
-    auto entry = domain->second.find(handler);
-    if (entry == domain->second.end()) return;
+    const auto entry = positionOf(domain->second, handler);
+    if (entry == domain->second.end() || entry->first != handler) return;
     domain->second.erase(entry);
     if (!domain->second.empty()) return;
     // The entry goes only after the unsubscription: when that fails, the still subscribed domain
@@ -92,20 +108,21 @@ void EventHandler::removeAllEventHandler() {
 }
 
 ZEL::Framework::HandleEventStatus EventHandler::handleEvent(const ZEL::Framework::ZELEvent& event) {
-    HandlerMap handlers;
+    // Only the pointers that dispatch calls are copied, in address order, into one buffer that
+    // needs no allocation for a few handlers; the handlers then run without the lock.
+    HandlerSnapshot handlers;
     {
         CriticalSection::ScopedLock lock(*m_lock);
         auto domain = m_registry.find(event.domainId);
-        if (domain != m_registry.end()) handlers = domain->second;
+        if (domain != m_registry.end()) {
+            handlers.assign(domain->second, [](const HandlerEntry& entry) {
+                return entry.second.empty() ? entry.first : nullptr;
+            });
+        }
     }
-    bool called = false;
-    for (const auto& entry : handlers) {
-        if (!entry.second.empty()) continue;
-        called = true;
-        entry.first->handleEvent(event.domainId, event);
-    }
-    return called ? ZEL::Framework::HandleEventStatus::Handled
-                  : ZEL::Framework::HandleEventStatus::NotHandled;
+    for (IZELEventHandler* handler : handlers) handler->handleEvent(event.domainId, event);
+    return handlers.empty() ? ZEL::Framework::HandleEventStatus::NotHandled
+                            : ZEL::Framework::HandleEventStatus::Handled;
 }
 
 void EventHandler::viewportSize(std::int32_t& first, std::int32_t& second) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Utilities/events/IZELEventHandler.h"
@@ -127,9 +128,12 @@ protected:
     EventHandler();
 
 private:
-    // The int32 list of a handler is kept but never filled; only handlers with an empty list
-    // are dispatched to.
-    using HandlerMap = std::map<IZELEventHandler*, std::vector<std::int32_t>>;
+    // One domain's handlers, one entry each, kept sorted by address (the order of dispatch) in
+    // one contiguous block, so that a dispatch copies them out without walking tree nodes. The
+    // int32 list of a handler is kept but never filled; only handlers with an empty list are
+    // dispatched to.
+    using HandlerEntry = std::pair<IZELEventHandler*, std::vector<std::int32_t>>;
+    using HandlerMap = std::vector<HandlerEntry>;
 
     std::int32_t m_viewportFirst = 0;
     std::int32_t m_viewportSecond = 0;

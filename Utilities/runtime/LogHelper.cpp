@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "Utilities/runtime/LoggerLookup.h"
 #include "Utilities/runtime/ZELLogImpl.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kInitialBufferSize = 1024;
 // The buffer grows by this much beyond what a message needs, so that messages of similar
 // length cause no further allocation.
-constexpr int kBufferSlack = 1024;
+constexpr std::size_t kBufferSlack = 1024;
 constexpr std::size_t kPrefixSize = 64;
 
 ZEL::Threading::RecursiveMutex_24_8 s_loggerLookupMutex;
@@ -55,19 +56,24 @@ void LogHelper::logMessage(int level, const char* format, ...) {
     va_start(arguments, format);
     std::va_list counting;
     va_copy(counting, arguments);
-    int count = std::vsnprintf(nullptr, 0, format, counting);
+    const int count = std::vsnprintf(nullptr, 0, format, counting);
     va_end(counting);
-    if (count < 0) count = -1;
 
-    const int need = count + 2;
-    if (need >= m_bufferSize) {
-        char* grown = new char[need + kBufferSlack];
-        std::memset(grown, 0, static_cast<std::size_t>(need));
-        delete[] m_buffer;
-        m_buffer = grown;
-        m_bufferSize = need + kBufferSlack;
-    }
-    if (count >= 0) {
+    // Sizes are reckoned in std::size_t: a message within the slack of INT_MAX would overflow the
+    // int arithmetic of the buffer size. Such a message cannot be held, and is logged as one the
+    // formatting rejected: empty.
+    const bool fits = count >= 0 && static_cast<std::size_t>(count) + 2 + kBufferSlack <=
+                                        static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (fits) {
+        const std::size_t need = static_cast<std::size_t>(count) + 2;
+        if (need >= static_cast<std::size_t>(m_bufferSize)) {
+            const std::size_t size = need + kBufferSlack;
+            char* grown = new char[size];
+            std::memset(grown, 0, need);
+            delete[] m_buffer;
+            m_buffer = grown;
+            m_bufferSize = static_cast<int>(size);
+        }
         std::vsnprintf(m_buffer, static_cast<std::size_t>(m_bufferSize), format, arguments);
     } else {
         m_buffer[0] = '\0';

@@ -48,15 +48,21 @@ void sendWaitEvent(std::int32_t eventId) {
 ScopeWait::ScopeWait(bool showWait, bool transaction) : m_showWait(showWait) {
     if (m_showWait) sendWaitEvent(kWaitStart);
     if (!transaction) return;
-
-    ZEL::ZELSmartPointer<appfw::ZELITransactionBrokerFactoryInterface> factory;
-    factory = ServiceHelper::getTransactionBroker();
-    if (!factory) return;
-    ZEL::ZELResult_24_8 created;
-    factory->createBroker(created, &m_broker);
-    if (m_broker) {
-        ZEL::ZELResult_24_8 begun;
-        m_broker->begin(begun);
+    try {
+        ZEL::ZELSmartPointer<appfw::ZELITransactionBrokerFactoryInterface> factory;
+        factory = ServiceHelper::getTransactionBroker();
+        if (!factory) return;
+        ZEL::ZELResult_24_8 created;
+        factory->createBroker(created, &m_broker);
+        if (m_broker) {
+            ZEL::ZELResult_24_8 begun;
+            m_broker->begin(begun);
+        }
+    } catch (...) {
+        // No destructor runs for an object that was never made: end here what was begun, or the
+        // host shows a wait (and holds a transaction) that never ends.
+        finish();
+        throw;
     }
 }
 
@@ -64,7 +70,9 @@ ScopeWait::ScopeWait(const ScopeWait& other) = default;
 
 ScopeWait& ScopeWait::operator=(const ScopeWait& other) = default;
 
-ScopeWait::~ScopeWait() {
+ScopeWait::~ScopeWait() { finish(); }
+
+void ScopeWait::finish() noexcept {
     // The transaction ends before the wait end is announced, each on its own: a failure of one
     // must not keep the other from happening, and nothing may leave a destructor.
     if (m_broker) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ZEL/ZELAny_24_8.h"
 #include "framework/zel/ZELAnyValues.h"
@@ -56,19 +57,26 @@ inline void writeCmdParameters(ZEL::ZELAny_24_8& any, const CmdParameters& param
 
 // Reads parameters written by `writeCmdParameters` into `parameters` (names and values only)
 // and answers true; a variant without a readable value, or of another type, reads nothing and
-// answers false.
+// answers false. A stream that ends before the count it states throws the stream's
+// `ZEL::ZELSystemException_24`; what was read so far stays in `parameters`.
 inline bool readCmdParameters(const ZEL::ZELAny_24_8& any, CmdParameters& parameters) {
     if (!ZEL::holdsType(any, cmdParametersTypeCode())) return false;
     ZEL::ZELMarshaller_24_8& stream = *any.marshaller();
     unsigned char* cursor = stream.getReadPosition();
     const std::uint32_t count = stream.readUInt32(cursor);
     parameters.detach();
-    parameters.resize(count);
+    // The count comes from the stream and may be anything: the sequence grows only by elements
+    // actually read, so a short stream fails at its end instead of allocating for the count.
     for (std::uint32_t i = 0; i < count; ++i) {
-        CmdParameter& parameter = parameters.at(i);
+        CmdParameter parameter;
         parameter.name = stream.readString(cursor);
         parameter.value.marshaller_extract(stream, cursor);
+        if (i < parameters.size())
+            parameters.at(i) = std::move(parameter);
+        else
+            parameters.push_back(std::move(parameter));
     }
+    parameters.resize(count);
     return true;
 }
 

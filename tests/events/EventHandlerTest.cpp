@@ -1,5 +1,6 @@
 // The dispatcher: its registry, the subscriptions it asks for, and dispatch through the host.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,24 @@ TEST_F(EventHandlerTest, HandleEventCallsEveryHandlerLowestAddressFirst) {
 
     EXPECT_EQ(dispatcher().handleEvent(event(kDomain)), Status::Handled);
     EXPECT_EQ(order, (std::vector<int>{0, 1}));
+}
+
+TEST_F(EventHandlerTest, ManyHandlersAreAllCalledOnceInAddressOrder) {
+    // Around and well beyond the number a dispatch holds without allocating.
+    for (const std::size_t count : {std::size_t{64}, std::size_t{65}, std::size_t{200}}) {
+        SCOPED_TRACE(count);
+        std::vector<RecordingEventHandler> many(count);
+        std::vector<const RecordingEventHandler*> order;
+        for (auto& handler : many)
+            handler.setAction([&order, &handler] { order.push_back(&handler); });
+        for (std::size_t i = count; i-- > 0;) dispatcher().addDomainEventHandler(kDomain, &many[i]);
+
+        EXPECT_EQ(dispatcher().handleEvent(event(kDomain)), Status::Handled);
+        std::vector<const RecordingEventHandler*> expected;
+        for (const auto& handler : many) expected.push_back(&handler);
+        EXPECT_EQ(order, expected);
+        dispatcher().removeDomainEventHandlers(kDomain);
+    }
 }
 
 TEST_F(EventHandlerTest, RemovalDuringDispatchTakesEffectFromTheNextEvent) {

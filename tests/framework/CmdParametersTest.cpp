@@ -11,6 +11,7 @@
 #include "ZEL/ZELSystemException_24.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "tests/framework/ProbeInterfaces.h"
+#include "tests/support/ExceptionAssertions.h"
 #include "tests/support/HostFixture.h"
 
 namespace dromla {
@@ -140,6 +141,43 @@ TEST_F(CmdParametersTest, VariantsOfAnotherTypeReadNothing) {
         EXPECT_EQ(target[0].name, "kept");
     }
 }
+
+// A parameter-list variant whose stream states `count` elements but holds only one.
+ZEL::ZELAny_24_8 shortParametersAny(std::uint32_t count,
+                                    const ZEL::ZELSmartPointer<EntityProbeInterface>& object) {
+    const ZEL::ZELAny_24_8 value = ZEL::makeInterfaceAny(object);
+    ZEL::ZELAny_24_8 any;
+    ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
+    stream->writeUInt32(count);
+    stream->writeTypeCode(orvo::kelda::appfw::cmdParameterTypeCode());
+    stream->writeString("only");
+    value.marshaller_insert(*stream);
+    any.setData(orvo::kelda::appfw::cmdParametersTypeCode(), stream);
+    return any;
+}
+
+class CmdParametersCountTest : public HostFixture,
+                               public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(CmdParametersCountTest, ACountBeyondTheStreamFailsAtItsEndWithoutAllocatingForIt) {
+    auto& object = make<EntityFake>();
+    {
+        const ZEL::ZELAny_24_8 any =
+            shortParametersAny(GetParam(), object.handle<EntityProbeInterface>());
+        CmdParameters back;
+        EXPECT_ZEL_SYSTEM_EXCEPTION(orvo::kelda::appfw::readCmdParameters(any, back), 2010100001,
+                                    "ZELMarshaller: read past the end");
+        ASSERT_EQ(back.size(), 1u) << "only what was read is kept";
+        EXPECT_EQ(back[0].name, "only");
+    }
+    EXPECT_EQ(object.refCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CmdParametersCountTest,
+                         ::testing::Values(2u, 100000000u, 0xFFFFFFFFu),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "count" + std::to_string(info.param);
+                         });
 
 TEST_F(CmdParametersTest, InterfaceReferencesInVariantsAreBalanced) {
     auto& object = make<EntityFake>();

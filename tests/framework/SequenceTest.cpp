@@ -135,7 +135,8 @@ TEST_F(SequenceTest, AssignmentAndMoveShareOrTakeTheBlock) {
     assigned.push_back(3);  // and can be written again, in a block of its own
     EXPECT_EQ(assigned.useCount(), 1);
     EXPECT_EQ(assigned.size(), 1u);
-    source = source;
+    const ZEL::ZELSequence<std::uint32_t>& self = source;  // self-assignment, through an alias
+    source = self;
     EXPECT_EQ(source.useCount(), 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -305,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{4, 2010000004, " failed. Cannot allocate a version 2 proxy."},
         RefusalRow{7, 2010000007, " failed (error=7)"},
         RefusalRow{-3, 2009999997, " failed (error=-3)"},
+        // Negative codes never reach a bridge row: the division truncates toward zero.
+        RefusalRow{-20007, 2009979993, " failed (error=-20007)"},
+        RefusalRow{std::numeric_limits<std::int32_t>::min(), -137483648,
+                   " failed (error=-2147483648)"},
         RefusalRow{9999, 2010009999, " failed (error=9999)"},
         RefusalRow{10000, 2010010000, " failed. Internal CORBA bridge error=10000"},
         RefusalRow{20007, 2010020007, " failed. Internal C++ bridge error=20007"},
@@ -315,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2010000000 + 200000000 wraps around in 32 bits.
         RefusalRow{200000000, -2084967296, " failed (error=200000000)"}),
     [](const ::testing::TestParamInfo<RefusalRow>& info) {
-        const std::int32_t rc = info.param.rc;
+        const std::int64_t rc = info.param.rc;
         return rc < 0 ? "rcMinus" + std::to_string(-rc) : "rc" + std::to_string(rc);
     });
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZEL/ZELSystemException_24.h"
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"
@@ -141,6 +142,25 @@ TEST(DataBunchTest, TheVariantRoundTripGivesBackTheSameKeysAndValues) {
     EXPECT_EQ(textOf(back, ""), "empty key");
 }
 
+TEST(DataBunchTest, AValueLessVariantStaysValueLessThroughTheVariantRoundTrip) {
+    ZEL::ZELAny_24_8 valueLess;  // a type code, but no value behind it
+    valueLess.setData(ZEL::getTC_ZEL_ZELInt32_24_8(), nullptr);
+    ASSERT_FALSE(valueLess.hasValue());
+    DataBunch bunch;
+    bunch.setData("count", valueLess);
+    bunch.setData("after", ZEL::ZELAny_24_8(3));
+
+    const DataBunch back(bunch.toZELAny());
+    ZEL::ZELAny_24_8 value;
+    ASSERT_TRUE(back.queryData("count", value));
+    EXPECT_FALSE(value.hasValue());
+    EXPECT_TRUE(value.typeCode().equals(ZEL::getTC_ZEL_ZELInt32_24_8())) << "the code stays";
+    std::int32_t number = -1;
+    EXPECT_FALSE(ZEL::readInt32Any(value, number)) << "a typed read answers false";
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(intOf(back, "after"), 3);
+}
+
 TEST(DataBunchTest, AVariantWithoutAParameterListGivesAnEmptyBag) {
     const std::pair<const char*, ZEL::ZELAny_24_8> cases[] = {
         {"empty variant", ZEL::ZELAny_24_8()},
@@ -191,6 +211,26 @@ TEST_F(DataBunchHostTest, InterfaceValuesKeepAReferenceWhileStoredAndSurviveTheR
         ZEL::ZELIService read =
             ZEL::readInterfaceAny<orvo::kelda::appfw::ZELITrashBinInterface>(value);
         EXPECT_EQ(read.ptr, command.asService());
+    }
+    EXPECT_EQ(command.refCount(), 0);
+}
+
+TEST_F(DataBunchHostTest, AListClaimingMoreElementsThanItsStreamHoldsFailsAndReleasesWhatItRead) {
+    using Command = dromla::testing::FakeHostObject<orvo::kelda::appfw::ZELITrashBinInterface>;
+    Command& command = make<Command>("command");
+    {
+        ZEL::ZELAny_24_8 any;
+        {
+            const ZEL::ZELAny_24_8 value =
+                ZEL::makeInterfaceAny(command.handle<orvo::kelda::appfw::ZELITrashBinInterface>());
+            ZEL::ZELMarshaller_24_8* stream = any.initializeStream();
+            stream->writeUInt32(0xFFFFFFFFu);
+            stream->writeString("command");
+            value.marshaller_insert(*stream);
+            any.setData(orvo::kelda::appfw::cmdParametersTypeCode(), stream);
+        }
+        EXPECT_THROW(DataBunch{any}, ZEL::ZELSystemException_24);
+        EXPECT_EQ(command.refCount(), 1) << "only the variant still holds the object";
     }
     EXPECT_EQ(command.refCount(), 0);
 }

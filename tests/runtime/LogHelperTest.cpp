@@ -1,6 +1,7 @@
 #include "Utilities/runtime/LogHelper.h"
 
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,23 @@ TEST_F(LogHelperTest, AFormatTheFormattingRejectsGivesAnEmptyMessage) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].text, kFixedPrefix) << "no trace of the earlier message";
         EXPECT_EQ(lines[1].level, 2);
+    });
+}
+
+TEST_F(LogHelperTest, AMessageTooLongForTheBufferSizeIsLoggedEmpty) {
+    expectInChildProcess([this] {
+        FakeHostLogger& logger = installHostLogger();
+        TestLog::setClock(&fixedTime);
+        TestLog log;
+        // The count alone takes the formatting a few seconds: it walks two gigabytes of padding.
+        log.logMessage(3, "%*d", std::numeric_limits<int>::max() - 1000, 7);
+        TestLog::setClock(nullptr);
+        EXPECT_EQ(log.bufferSize(), 1024);
+
+        const std::vector<FakeHostLogger::Line> lines = logger.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, kFixedPrefix);
+        EXPECT_EQ(lines[0].level, 3);
     });
 }
 

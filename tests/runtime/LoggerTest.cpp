@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -111,6 +112,10 @@ struct FilterRow {
     bool configured;  // the filter parsed: the host logger sink is on and the rest was read
 };
 
+void PrintTo(const FilterRow& row, std::ostream* out) {
+    *out << "DROMLA_LOG_FILTER=" << (row.filter != nullptr ? row.filter : "(unset)");
+}
+
 class LoggerFilterTest : public LoggerTest, public ::testing::WithParamInterface<FilterRow> {};
 
 TEST_P(LoggerFilterTest, FilterGivesTheEnableAnswersAndTheSinks) {
@@ -159,7 +164,7 @@ class LoggerRejectedFilterTest : public LoggerTest,
                                  public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LoggerRejectedFilterTest, RejectedFilterKeepsTheEarlierConfigurationWhole) {
-    expectInChildProcess([this] {
+    expectInChildProcess([] {
         setLoggingEnvironment("0", "-console", "a", nullptr);
         Logger::initialize();
 
@@ -203,10 +208,12 @@ struct ScopeRow {
     std::vector<std::string> disabled;
 };
 
+void PrintTo(const ScopeRow& row, std::ostream* out) { *out << "DROMLA_LOG_SCOPE=" << row.scopes; }
+
 class LoggerScopeTest : public LoggerTest, public ::testing::WithParamInterface<ScopeRow> {};
 
 TEST_P(LoggerScopeTest, ScopeVariableGivesTheScopeSet) {
-    expectInChildProcess([this] {
+    expectInChildProcess([] {
         setLoggingEnvironment("0", nullptr, GetParam().scopes, nullptr);
         Logger::initialize();
         for (const std::string& scope : GetParam().enabled) {

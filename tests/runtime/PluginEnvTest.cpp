@@ -1,5 +1,6 @@
 #include "Utilities/runtime/PluginEnv.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,14 @@ TEST_F(PluginEnvTest, ValueComesBackAsUtf8Text) {
 }
 
 struct BoolRow {
+    const char* name;
     const char16_t* value;
     bool set;
 };
+
+void PrintTo(const BoolRow& row, std::ostream* out) {
+    *out << row.name << (row.set ? " is set" : " is not set");
+}
 
 class PluginEnvBoolTest : public PluginEnvTest, public ::testing::WithParamInterface<BoolRow> {};
 
@@ -101,9 +107,14 @@ TEST_P(PluginEnvBoolTest, IsEnvSetReadsTheValueAsABool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PluginEnvBoolTest,
-                         ::testing::Values(BoolRow{u"true", true}, BoolRow{u"1", true},
-                                           BoolRow{u"yes", true}, BoolRow{u"false", false},
-                                           BoolRow{u"0", false}, BoolRow{u"maybe", false}));
+                         ::testing::Values(BoolRow{"true", u"true", true}, BoolRow{"1", u"1", true},
+                                           BoolRow{"yes", u"yes", true},
+                                           BoolRow{"false", u"false", false},
+                                           BoolRow{"0", u"0", false},
+                                           BoolRow{"maybe", u"maybe", false}),
+                         [](const ::testing::TestParamInfo<BoolRow>& info) {
+                             return std::string("Value_") + info.param.name;
+                         });
 
 TEST_F(PluginEnvTest, WithoutConfigurationManagerEverythingIsEmptyOrFalse) {
     provider().removeService(kManagerKey);

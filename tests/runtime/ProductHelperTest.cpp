@@ -1,6 +1,7 @@
 #include "Utilities/runtime/ProductHelper.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ struct TitleRow {
     bool kelda;
     bool velmora;
 };
+
+void PrintTo(const TitleRow& row, std::ostream* out) { *out << row.name; }
 
 class ProductTitleTest : public HostFixture, public ::testing::WithParamInterface<TitleRow> {};
 

@@ -1,6 +1,8 @@
 #include "Utilities/runtime/ScopeWait.h"
 
 #include <cstdint>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,28 @@ namespace {
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeFrameworkAccess;
 using dromla::testing::FakeTransactionBroker;
-using dromla::testing::FakeTransactionBrokerFactory;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::ScopeWait;
 
 const char* const kAppExecutiveKey = "orvo.kelda.appfw.AppExecutive";
 const char* const kWaitDomain = "orvo.kelda.appfw.CmdProcessor";
+
+// A factory whose creation can be made to throw.
+class FailingBrokerFactory : public dromla::testing::FakeTransactionBrokerFactory {
+public:
+    void throwOnCreation(bool on) noexcept { m_throw = on; }
+
+    void createBroker(
+        ZEL::ZELResult_24_8& result,
+        ZEL::ZELSmartPointer<orvo::kelda::appfw::ZELITransactionBrokerInterface>* broker) override {
+        if (m_throw) throw std::runtime_error("creation failed");
+        FakeTransactionBrokerFactory::createBroker(result, broker);
+    }
+
+private:
+    bool m_throw = false;
+};
 
 // Framework access that also notes, for the journal, every event sent and whether it carried
 // data.
@@ -55,7 +72,7 @@ protected:
         access = &make<JournalingAccess>(journal);
         events = &make<FakeEventManager>();
         broker = &make<FakeTransactionBroker>();
-        factory = &make<FakeTransactionBrokerFactory>();
+        factory = &make<FailingBrokerFactory>();
         domainId = events->defineDomain(kWaitDomain);
         access->setEventManager(events);
         broker->onCall([this](const std::string& call) { journal.push_back("broker " + call); });
@@ -75,7 +92,7 @@ protected:
     JournalingAccess* access = nullptr;
     FakeEventManager* events = nullptr;
     FakeTransactionBroker* broker = nullptr;
-    FakeTransactionBrokerFactory* factory = nullptr;
+    FailingBrokerFactory* factory = nullptr;
     std::int64_t domainId = 0;
 };
 
@@ -218,7 +235,7 @@ TEST_F(ScopeWaitTest, ServiceWithoutItsInterfaceMakesTheConstructorThrow) {
     EXPECT_EQ(factory->creations(), 0);
 }
 
-TEST_F(ScopeWaitTest, RefusingFactoryAfterTheWaitStartLeavesNoEndEvent) {
+TEST_F(ScopeWaitTest, RefusingFactoryAfterTheWaitStartStillAnnouncesTheEnd) {
     factory->refuseInterface<orvo::kelda::appfw::ZELITransactionBrokerFactoryInterface>(1);
     installAccess();
     installFactory();
@@ -226,8 +243,44 @@ TEST_F(ScopeWaitTest, RefusingFactoryAfterTheWaitStartLeavesNoEndEvent) {
                                 "Cast from interface ZEL.ZELIService to "
                                 "orvo.kelda.appfw.ZELITransactionBrokerFactory failed. Object "
                                 "does not implement the desired interface.");
-    EXPECT_EQ(sentIds(), (std::vector<std::int32_t>{20}));
+    EXPECT_EQ(sentIds(), (std::vector<std::int32_t>{20, 21}));
 }
+
+// Where the transaction part of the constructor throws, and what the host must have seen by the
+// time the exception has left it.
+struct ConstructorFailureRow {
+    const char* name;
+    bool creationThrows;
+    bool beginThrows;
+    std::vector<std::string> journal;
+};
+
+void PrintTo(const ConstructorFailureRow& row, std::ostream* out) { *out << row.name; }
+
+class ScopeWaitFailureTest : public ScopeWaitTest,
+                             public ::testing::WithParamInterface<ConstructorFailureRow> {};
+
+TEST_P(ScopeWaitFailureTest, AFailingConstructorEndsWhatItBegan) {
+    const ConstructorFailureRow& row = GetParam();
+    factory->throwOnCreation(row.creationThrows);
+    broker->onCall([this, &row](const std::string& call) {
+        journal.push_back("broker " + call);
+        if (row.beginThrows && call == "begin") throw std::runtime_error("begin failed");
+    });
+    installAccess();
+    installFactory();
+    EXPECT_ANY_THROW(ScopeWait(true, true));
+    EXPECT_EQ(journal, row.journal);
+    EXPECT_EQ(broker->refCount(), 0) << "the broker is released with the failed object";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScopeWaitFailureTest,
+    ::testing::Values(
+        ConstructorFailureRow{"CreationThrows", true, false, {"event 20", "event 21"}},
+        ConstructorFailureRow{
+            "BeginThrows", false, true, {"event 20", "broker begin", "broker end", "event 21"}}),
+    [](const ::testing::TestParamInfo<ConstructorFailureRow>& info) { return info.param.name; });
 
 TEST_F(ScopeWaitTest, DestructorSkipsTheEndEventWhenAccessRefusesThenAndStillEndsTheBroker) {
     installAccess();

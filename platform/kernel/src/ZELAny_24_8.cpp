@@ -78,9 +78,9 @@ void ZELAny_24_8::marshaller_insert(ZELMarshaller_24_8& out) const {
 void ZELAny_24_8::marshaller_extract(ZELMarshaller_24_8& in, unsigned char*& cursor) {
     ZELTypeCode_24_8 code;
     auto stream = std::make_unique<ZELMarshaller_24_8>();
-    in.readNested(cursor, code, *stream);
+    const bool hadStream = in.readNested(cursor, code, *stream);
     reset();
-    if (!code.isNull() || !stream->empty()) m_marshaller = stream.release();
+    if (hadStream) m_marshaller = stream.release();
     m_typeCode = std::move(code);
 }
 

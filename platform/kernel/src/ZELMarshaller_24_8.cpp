@@ -9,8 +9,9 @@ namespace ZEL {
 namespace {
 
 // Entry tags. Every entry is a tag byte and a fixed-size payload, except strings (a 32-bit
-// length, then the units) and nested variants (type-code number and 32-bit length, then the
-// nested entries themselves), so a stream can be walked without knowing what it means.
+// length, then the units) and nested variants (type-code number, a byte that tells whether the
+// variant had a stream at all, and a 32-bit length, then the nested entries themselves), so a
+// stream can be walked without knowing what it means.
 enum Tag : unsigned char {
     kTypeCode = 'T',
     kInterface = 'I',
@@ -25,6 +26,9 @@ enum Tag : unsigned char {
 
 // Code of stream read failures; the kernel's own, outside the range of cast refusals.
 constexpr std::int32_t kStreamError = 2010100001;
+
+// Type-code number, stream flag, entry length.
+constexpr std::size_t kNestedHeaderSize = 4 + 1 + 4;
 
 template <class T>
 T load(const unsigned char* at) {
@@ -71,7 +75,7 @@ void forEachInterface(const unsigned char* first, const unsigned char* last, F f
                 first += 4 + 2u * load<std::uint32_t>(first);
                 break;
             case kNested:
-                first += 8;
+                first += kNestedHeaderSize;
                 break;
             default:
                 return;  // not a stream of ours: nothing more to walk
@@ -156,8 +160,14 @@ void ZELMarshaller_24_8::writeUString(const icu::UnicodeString& value) {
 
 void ZELMarshaller_24_8::writeNested(const ZELTypeCode_24_8& code,
                                      const ZELMarshaller_24_8* nested) {
-    const std::uint32_t header[2] = {
-        code.getIndex(), static_cast<std::uint32_t>(nested ? nested->m_bytes.size() : 0)};
+    // A variant with a type code but no stream must not come back as one with an empty stream,
+    // which would read as a value: the header keeps the difference.
+    unsigned char header[kNestedHeaderSize];
+    const std::uint32_t index = code.getIndex();
+    const std::uint32_t length = static_cast<std::uint32_t>(nested ? nested->m_bytes.size() : 0);
+    std::memcpy(header, &index, 4);
+    header[4] = nested != nullptr ? 1 : 0;
+    std::memcpy(header + 5, &length, 4);
     put(kNested, header, sizeof header);
     if (nested != nullptr)
         appendBytes(nested->m_bytes.data(), nested->m_bytes.data() + nested->m_bytes.size());
@@ -226,14 +236,16 @@ icu::UnicodeString ZELMarshaller_24_8::readUString(unsigned char*& cursor) {
     return text;
 }
 
-void ZELMarshaller_24_8::readNested(unsigned char*& cursor, ZELTypeCode_24_8& code,
+bool ZELMarshaller_24_8::readNested(unsigned char*& cursor, ZELTypeCode_24_8& code,
                                     ZELMarshaller_24_8& nested) {
-    const unsigned char* header = take(cursor, kNested, 8);
-    code = ZELTypeCode_24_8::fromIndex(load<std::uint32_t>(header));
-    const std::uint32_t length = load<std::uint32_t>(header + 4);
+    const unsigned char* header = take(cursor, kNested, kNestedHeaderSize);
+    const bool hadStream = header[4] != 0;
+    const std::uint32_t length = load<std::uint32_t>(header + 5);
     const unsigned char* first = takeUnits(cursor, length);
+    code = ZELTypeCode_24_8::fromIndex(load<std::uint32_t>(header));
     nested.releaseAll();
     nested.appendBytes(first, first + length);
+    return hadStream;
 }
 
 const unsigned char* ZELMarshaller_24_8::takeUnits(unsigned char*& cursor, std::size_t size) {

@@ -62,9 +62,11 @@ public:
 
 private:
     friend class ZELAny_24_8;
-    // A nested variant: its type code, then its own stream.
+    // A nested variant: its type code, whether it has a stream (null `nested`: none), then the
+    // stream's entries.
     void writeNested(const ZELTypeCode_24_8& code, const ZELMarshaller_24_8* nested);
-    void readNested(unsigned char*& cursor, ZELTypeCode_24_8& code, ZELMarshaller_24_8& nested);
+    // Fills `code` and `nested` and answers whether the written variant had a stream.
+    bool readNested(unsigned char*& cursor, ZELTypeCode_24_8& code, ZELMarshaller_24_8& nested);
     void appendBytes(const unsigned char* first, const unsigned char* last);
     void put(unsigned char tag, const void* data, std::size_t size);
     // Checks the entry at the cursor (skipping type codes unless one is wanted) and moves past

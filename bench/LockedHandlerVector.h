@@ -1,0 +1,27 @@
+// The dispatch baseline: a locked copy of a vector of handler pointers, then the virtual calls.
+// It lives in the handlers' shared library, so that its calls travel as far as the library's.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "Utilities/events/IZELEventHandler.h"
+#include "framework/zel/ZELEvent.h"
+
+namespace dromla {
+namespace bench {
+
+class __attribute__((visibility("default"))) LockedHandlerVector {
+public:
+    void add(orvo::kelda::plugin::dromla::IZELEventHandler* handler);
+    // Copies the handlers under the lock, then calls each without it; true when one was called.
+    bool dispatch(const ZEL::Framework::ZELEvent& event);
+
+private:
+    std::mutex m_lock;
+    std::vector<orvo::kelda::plugin::dromla::IZELEventHandler*> m_handlers;
+};
+
+}  // namespace bench
+}  // namespace dromla
