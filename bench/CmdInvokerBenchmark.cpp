@@ -1,4 +1,6 @@
-// Running a host command through the invoker against the same host calls written by hand.
+// Running a host command through the invoker against the same host calls written by hand. On a
+// busy machine compare them with --benchmark_enable_random_interleaving=true, so that both meet
+// the same load.
 
 #include <atomic>
 #include <cstdint>

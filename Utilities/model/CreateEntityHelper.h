@@ -16,12 +16,15 @@ class DROMLA_API CreateEntityHelper {
 public:
     // Keeps a copy of `name`.
     explicit CreateEntityHelper(const std::string& name);
+    // Copies the name.
     CreateEntityHelper(const CreateEntityHelper& other);
     // Takes the name; the source is left empty.
     CreateEntityHelper(CreateEntityHelper&& other) noexcept;
+    // Copies the name.
     CreateEntityHelper& operator=(const CreateEntityHelper& other);
     // Takes the name; the source is left empty.
     CreateEntityHelper& operator=(CreateEntityHelper&& other) noexcept;
+    // Destroys the name.
     ~CreateEntityHelper();
 
 private:

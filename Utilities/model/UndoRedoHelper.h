@@ -11,8 +11,9 @@ namespace dromla {
 // Static operations only; each call asks the host again.
 class DROMLA_API UndoRedoHelper {
 public:
-    // Only return the object: the class has no data.
+    // Only returns the object: the class has no data.
     UndoRedoHelper& operator=(const UndoRedoHelper& other);
+    // Only returns the object.
     UndoRedoHelper& operator=(UndoRedoHelper&& other) noexcept;
 
     // False exactly when the engineering-object service "ZEL.EOM.EOMCore" reports tracking off;

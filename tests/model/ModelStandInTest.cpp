@@ -51,6 +51,36 @@ TEST_F(ModelStandInTest, RootManagerResolvesRegisteredReferencesOnly) {
     EXPECT_EQ(rootManager().entityRequests().size(), 2u);
 }
 
+TEST_F(ModelStandInTest, RootManagerComparesReferencesByContainerAndWords) {
+    ZEL::ZELSmartPointer<orvo::kelda::appfw::IInterfaceAdapterManagerInterface> adapter;
+    adapter = Corvelle::rootManager_;
+    ASSERT_TRUE(adapter);
+    const EntityReference a = FakeReferenceKey{&container(), 1, 2, 3}.toReference();
+    const EntityReference same = FakeReferenceKey{&container(), 1, 2, 3}.toReference();
+    const EntityReference b = FakeReferenceKey{&container(), 1, 2, 4}.toReference();
+    EXPECT_TRUE(adapter->equals(a, same));
+    EXPECT_FALSE(adapter->equals(a, b));
+    EXPECT_TRUE(adapter->lessThan(a, b));
+    EXPECT_FALSE(adapter->lessThan(b, a));
+    EXPECT_FALSE(adapter->lessThan(a, same));
+    EXPECT_EQ(adapter->hashCode(a), adapter->hashCode(same));
+}
+
+TEST_F(ModelStandInTest, EntitiesKeepTheirTreeLinksAsTheCallsMadeThem) {
+    FakeEntity& parent = makeEntity("parent");
+    FakeEntity& child = makeEntity("child");
+    ZEL::ZELResult_24_8 result;
+    parent.addChild(result, child.handle<IEntityInterface>(), "child");
+    child.setParent(result, parent.handle<IEntityInterface>());
+    ASSERT_EQ(parent.children().size(), 1u);
+    EXPECT_EQ(parent.children()[0].child, static_cast<IEntityInterface*>(&child));
+    EXPECT_EQ(parent.children()[0].name, "child");
+    EXPECT_EQ(child.parent(), static_cast<IEntityInterface*>(&parent));
+    child.setParent(result, ZEL::ZELSmartPointer<IEntityInterface>());
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_EQ(parent.children().size(), 1u);
+}
+
 TEST_F(ModelStandInTest, EntityListsGiveTheirEntitiesReferencesInOrder) {
     FakeEntity& first = makeEntity();
     FakeEntity& second = makeEntity();
