@@ -12,6 +12,7 @@
 #include "ZEL/EOM/IEOMDependenciesInterface.h"
 #include "ZEL/EOM/IEOMObjectSequence.h"
 #include "tests/model/EOMObjectsFixture.h"
+#include "tests/model/RowName.h"
 
 namespace {
 
@@ -164,9 +165,7 @@ TEST_P(AddUpstreamTest, HostExceptionWhileTestingAnswersFalseWithoutLink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AddUpstreamTest, ::testing::ValuesIn(kAddForms),
-                         [](const ::testing::TestParamInfo<AddForm>& info) {
-                             return info.param.name;
-                         });
+                         dromla::testing::RowName());
 
 // The three multi-node removing forms.
 struct RemoveForm {
@@ -236,9 +235,7 @@ TEST_P(RemoveUpstreamTest, ObjectWithoutDpoSupportRemovesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RemoveUpstreamTest, ::testing::ValuesIn(kRemoveForms),
-                         [](const ::testing::TestParamInfo<RemoveForm>& info) {
-                             return info.param.name;
-                         });
+                         dromla::testing::RowName());
 
 // The single-node forms run the multi-node form of the other generation.
 struct SingleForm {
@@ -274,9 +271,7 @@ TEST_P(SingleNodeFormTest, ReachesTheHostThroughTheOtherGeneration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SingleNodeFormTest, ::testing::ValuesIn(kSingleForms),
-                         [](const ::testing::TestParamInfo<SingleForm>& info) {
-                             return info.param.name;
-                         });
+                         dromla::testing::RowName());
 
 TEST_F(DependencyGraphTest, SingleNodeFormsAnswerWhatTheirMultiNodeFormAnswers) {
     EXPECT_TRUE(adapter.addUpstreamNode(n(1)));

@@ -10,6 +10,7 @@
 
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LessRow{"TopBitIsLarge", {GUIDDATA{kTopBit, 0}}, {GUIDDATA{1, 0}}, false},
                       LessRow{"SecondWord", {GUIDDATA{4, 1}}, {GUIDDATA{4, 2}}, true},
                       LessRow{"EqualIds", {GUIDDATA{4, 2}}, {GUIDDATA{4, 2}}, false}),
-    [](const ::testing::TestParamInfo<LessRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 class EOMCompareTest : public EOMObjectsFixture {};
 

@@ -9,6 +9,7 @@
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/model/EOMObjectsFixture.h"
+#include "tests/model/RowName.h"
 #include "tests/support/ExceptionAssertions.h"
 
 namespace {
@@ -188,15 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceRow{"DpoWhenNoPersistentObject", false, false, true, true, "dpo", 1, 1},
                       ChoiceRow{"DpoAsTheHostHandsItOut", false, false, true, false, "none", 1, 1},
                       ChoiceRow{"Neither", false, true, false, true, "none", 1, 0}),
-    [](const ::testing::TestParamInfo<ChoiceRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
-TEST_F(EOMObjectAdapterTest, DpoContainerIsTheOwnerWhenItIsAContainer) {
-    FakeEOMObject& object = plainObject({1, 0}, "object");
-    auto& dpo = make<FakePersistentObject>(GUIDDATA{1, 2}, "dpo");
-    auto& owner = make<FakePersistentContainer>(GUIDDATA{9, 0}, "owner");
-    object.setDpo(&dpo);
-    dpo.setOwner(asPersistent(owner));
-    EOMObjectAdapter adapter(handleOf(object));
+// An object whose dpo is owned by a container.
+class DpoContainerTest : public EOMObjectAdapterTest {
+protected:
+    void SetUp() override {
+        EOMObjectAdapterTest::SetUp();
+        object = &plainObject({1, 0}, "object");
+        dpo = &make<FakePersistentObject>(GUIDDATA{1, 2}, "dpo");
+        owner = &make<FakePersistentContainer>(GUIDDATA{9, 0}, "owner");
+        object->setDpo(dpo);
+        dpo->setOwner(asPersistent(*owner));
+    }
+
+    FakeEOMObject* object = nullptr;
+    FakePersistentObject* dpo = nullptr;
+    FakePersistentContainer* owner = nullptr;
+};
+
+TEST_F(DpoContainerTest, IsTheOwnerWhenItIsAContainer) {
+    FakePersistentObject& dpo = *this->dpo;
+    FakePersistentContainer& owner = *this->owner;
+    EOMObjectAdapter adapter(handleOf(*object));
 
     EXPECT_EQ(adapter.getDpoContainer().ptr, asPersistent(owner));
     EXPECT_EQ(dpo.ownerRequests(), 1);
@@ -209,29 +224,21 @@ TEST_F(EOMObjectAdapterTest, DpoContainerIsTheOwnerWhenItIsAContainer) {
     EXPECT_EQ(dpo.refCount(), 0);
 }
 
-TEST_F(EOMObjectAdapterTest, DpoContainerWithoutPersistentObjectAsksNoOwner) {
-    FakeEOMObject& object = plainObject({1, 0}, "object");
-    auto& dpo = make<FakePersistentObject>(GUIDDATA{1, 2}, "dpo");
-    object.setDpo(&dpo);
-    object.setHasDpo(false);
-    EOMObjectAdapter adapter(handleOf(object));
+TEST_F(DpoContainerTest, WithoutPersistentObjectNoOwnerIsAsked) {
+    object->setHasDpo(false);
+    EOMObjectAdapter adapter(handleOf(*object));
     EXPECT_TRUE(adapter.getDpoContainer().isNull());
-    EXPECT_EQ(dpo.ownerRequests(), 0);
+    EXPECT_EQ(dpo->ownerRequests(), 0);
 }
 
-TEST_F(EOMObjectAdapterTest, ContainerRefusingThePersistentObjectInterfaceThrows) {
-    FakeEOMObject& object = plainObject({1, 0}, "object");
-    auto& dpo = make<FakePersistentObject>(GUIDDATA{1, 2}, "dpo");
-    auto& owner = make<FakePersistentContainer>(GUIDDATA{9, 0}, "owner");
-    object.setDpo(&dpo);
-    dpo.setOwner(asPersistent(owner));
-    owner.refuseInterface<IPersistentObjectInterface>(1);
-    EOMObjectAdapter adapter(handleOf(object));
+TEST_F(DpoContainerTest, ContainerRefusingThePersistentObjectInterfaceThrows) {
+    owner->refuseInterface<IPersistentObjectInterface>(1);
+    EOMObjectAdapter adapter(handleOf(*object));
     EXPECT_ZEL_SYSTEM_EXCEPTION(
         adapter.getDpoContainer(), 2010000001,
         "Cast from interface ZEL.ZELIService to ZEL.PersistenceFW.CAEData.IPersistentObject "
         "failed. Object does not implement the desired interface.");
-    EXPECT_EQ(owner.refCount(), 0) << "owner and container handles were released";
+    EXPECT_EQ(owner->refCount(), 0) << "owner and container handles were released";
 }
 
 TEST_F(EOMObjectAdapterTest, OpenAsksTheFactoryAndSwallowsItsExceptions) {

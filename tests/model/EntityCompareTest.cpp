@@ -17,6 +17,7 @@
 #include "orvo/kelda/appfw/IInterfaceAdapterManagerInterface.h"
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeRootManager.h"
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldRow{"W2", {nullptr, 1, 1, 0}, {nullptr, 1, 2, 0}, true, false},
         FieldRow{"W3Counts", {nullptr, 1, 1, kTopBit}, {nullptr, 1, 1, 1}, false, false},
         FieldRow{"SameFields", {nullptr, 4, 5, 6}, {nullptr, 4, 5, 6}, false, true}),
-    [](const ::testing::TestParamInfo<FieldRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 TEST_F(EntityCompareTest, WithoutAdapterTheContainerDecidesFirst) {
     Corvelle::rootManager_.reset();
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HashRow{"Smallest", std::numeric_limits<std::int32_t>::min(),
                               0xFFFFFFFF80000000ull},
                       HashRow{"Largest", std::numeric_limits<std::int32_t>::max(), 0x7FFFFFFFull}),
-    [](const ::testing::TestParamInfo<HashRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 TEST_F(EntityCompareTest, HashComparesTwoArgumentFormIsTheOrder) {
     RecordingRootManager& host = installRecordingRootManager();

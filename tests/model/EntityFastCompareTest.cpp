@@ -8,6 +8,7 @@
 
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/FakeEntity.h"
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FastRow{"W3DoesNotCount", words(3, 1, 5), words(3, 1, 9), false, true},
                       FastRow{"ContainerDoesNotCount", words(3, 1), words(3, 1, 0, true), false,
                               true}),
-    [](const ::testing::TestParamInfo<FastRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 class EntityFastCompareTest : public EOMObjectsFixture {};
 

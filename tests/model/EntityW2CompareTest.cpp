@@ -7,6 +7,7 @@
 
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/FakeEntity.h"
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         W2Row{"SamePlainEntity", plain(1), plain(1), false, true},
         W2Row{"NullBeforePlain", null(), plain(1), true, false},
         W2Row{"TwoNulls", null(), null(), false, true}),
-    [](const ::testing::TestParamInfo<W2Row>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 class EntityW2CompareTest : public EOMObjectsFixture {};
 

@@ -9,6 +9,7 @@
 
 #include "Utilities/model/GUIDEuqanPred.h"
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 #include "tests/support/GUIDDATAPrinter.h"
 
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdPairRow{"SameIdIsEqualNotLess", {7, 9}, {7, 9}, false, true},
         IdPairRow{"ZeroIds", {0, 0}, {0, 0}, false, true},
         IdPairRow{"WordsAreNotInterchangeable", {1, 2}, {2, 1}, true, false}),
-    [](const ::testing::TestParamInfo<IdPairRow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 TEST(GUIDCompareSetTest, OrderedSetKeepsItsInvariants) {
     const std::vector<GUIDDATA> ids = {{0, 0},       {kTopBit, 0}, {1, kAllBits}, {2, 0},

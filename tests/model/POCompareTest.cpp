@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/model/OrderingInvariants.h"
+#include "tests/model/RowName.h"
 #include "tests/support/FakePersistentObject.h"
 #include "tests/support/GUIDDATAPrinter.h"
 #include "tests/support/HostFixture.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
               {GUIDDATA{9, 9}},
               false,
               true}),
-    [](const ::testing::TestParamInfo<PORow>& info) { return info.param.name; });
+    dromla::testing::RowName());
 
 class POCompareTest : public HostFixture {};
 

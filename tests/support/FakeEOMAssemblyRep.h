@@ -15,31 +15,43 @@
 namespace dromla {
 namespace testing {
 
-// The assembly behaviour on top of FakeEOMObjectBase; `Host` must also implement
-// IEOMAssemblyRepInterface. Children are borrowed pointers, handed out in the order they were
-// added (repeats and nulls included), each entry with new references; the entry's link object is
-// the child's owner link as the host keeps it, left null here.
-template <class Host>
-class FakeEOMAssemblyRepBase : public FakeEOMObjectBase<Host> {
+// The children an assembly representation hands out: borrowed pointers, in the order they were
+// added (repeats and nulls included). A base of its own, so that an entity interface's addChild
+// (of a representation that is an entity too) is not hidden by the one here.
+class FakeEOMChildren {
 public:
-    using FakeEOMObjectBase<Host>::FakeEOMObjectBase;
-
     void addChild(ZEL::EOM::IEOMObjectInterface* child) { m_children.push_back(child); }
     void clearChildren() { m_children.clear(); }
 
-    void getChildren(ZEL::EOM::EOMAssemblyChildSequence& children) override {
-        this->enter("getChildren");
-        ZEL::EOM::EOMAssemblyChildSequence fresh;
+protected:
+    // A fresh sequence of entries with new references on the children; the entry's link object
+    // (the host's owner link) is left null.
+    ZEL::EOM::EOMAssemblyChildSequence childEntries() const {
+        ZEL::EOM::EOMAssemblyChildSequence entries;
         for (ZEL::EOM::IEOMObjectInterface* child : m_children) {
             ZEL::EOM::EOMAssemblyChild entry;
             handOut(entry.second, child);
-            fresh.push_back(std::move(entry));
+            entries.push_back(std::move(entry));
         }
-        children = std::move(fresh);
+        return entries;
     }
 
 private:
     std::vector<ZEL::EOM::IEOMObjectInterface*> m_children;
+};
+
+// The assembly behaviour on top of FakeEOMObjectBase; `Host` must also implement
+// IEOMAssemblyRepInterface.
+template <class Host>
+class FakeEOMAssemblyRepBase : public FakeEOMObjectBase<Host>, public FakeEOMChildren {
+public:
+    using FakeEOMObjectBase<Host>::FakeEOMObjectBase;
+    using FakeEOMChildren::addChild;
+
+    void getChildren(ZEL::EOM::EOMAssemblyChildSequence& children) override {
+        this->enter("getChildren");
+        children = childEntries();
+    }
 };
 
 class FakeEOMAssemblyRep

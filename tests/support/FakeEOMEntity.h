@@ -45,6 +45,8 @@ public:
         result.code = ZEL::ZELResult_24_8::kGenericFailure;
         undo.reset();
     }
+    // A representation's own addChild (set-up of its children) stays callable beside this one.
+    using Base::addChild;
     void addChild(ZEL::ZELResult_24_8& result,
                   const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>&,
                   const icu::UnicodeString&) override {
