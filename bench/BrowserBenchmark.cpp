@@ -49,6 +49,9 @@ public:
         }
         return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
     }
+    // An interface may overload getName with an operation of its own; those stay visible.
+    using First::getName;
+    using Rest::getName...;
     std::string getName() override { return "bench object"; }
     std::uint64_t getObjectId() override { return 0; }
 

@@ -42,9 +42,11 @@ public:
     BrowserHelper();
     // The given tab; fills the tables as the default constructor does.
     explicit BrowserHelper(MBTab tab);
-    // Copies the tab only.
+    // Copies the tab only; the tables are not touched.
     BrowserHelper(const BrowserHelper& other);
+    // Copies the tab only.
     BrowserHelper& operator=(const BrowserHelper& other);
+    // Holds nothing to release.
     ~BrowserHelper();
 
     using Entity = ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>;

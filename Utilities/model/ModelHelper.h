@@ -20,6 +20,7 @@ namespace dromla {
 // implement its interface throws `ZEL::ZELSystemException_24` to the caller.
 class DROMLA_API ModelHelper {
 public:
+    // No state: making or copying one touches nothing.
     ModelHelper() = default;
     ModelHelper(const ModelHelper&) = default;
     // Nothing to assign: the object is returned unchanged.

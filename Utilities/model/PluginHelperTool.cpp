@@ -1,6 +1,7 @@
 #include "Utilities/model/PluginHelperTool.h"
 
 #include <string>
+#include <utility>
 
 #include <unicode/unistr.h>
 
@@ -64,7 +65,8 @@ void collectAssemblyParts(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a
         } else if (typeName == icu::UnicodeString(kAssemblyRep)) {
             ZEL::ZELSmartPointer<appfw::IEntityInterface> subAssembly;
             subAssembly.castFrom(child, false);
-            collectAssemblyParts(subAssembly, parts);
+            for (const auto& part : PluginHelperTool::getAllParts(subAssembly))
+                parts.push_back(part);
         }
     }
 }

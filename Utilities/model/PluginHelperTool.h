@@ -18,6 +18,7 @@ namespace dromla {
 // before each returns.
 class DROMLA_API PluginHelperTool {
 public:
+    // No state: making or copying one touches nothing.
     PluginHelperTool() = default;
     PluginHelperTool(const PluginHelperTool&) = default;
     // Nothing to assign: the object is returned unchanged.

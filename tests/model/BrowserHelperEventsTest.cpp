@@ -10,15 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "ZEL/PersistenceFW/CAEData/IEntityReferenceListFactoryInterface.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "tests/model/BrowserHostFixture.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/EventPayloads.h"
+#include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeEntity.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeReferenceKey.h"
+#include "tests/support/FakeReferenceList.h"
+#include "tests/support/HandOut.h"
 
 namespace {
 
@@ -322,6 +326,40 @@ TEST_F(BrowserHelperEventsTest, WithoutAListFromTheHostNothingIsPublished) {
         helper.addParts(collection({&node}));
         Corvelle::entRefListFactory_.reset();
         helper.addParts(collection({&node}));
+        EXPECT_TRUE(published().empty());
+    });
+}
+
+// A list factory whose lists have no read-only view.
+class ViewlessListFactory : public dromla::testing::FakeHostObject<
+                                ZEL::PersistenceFW::CAEData::IEntityReferenceListFactoryInterface> {
+public:
+    explicit ViewlessListFactory(dromla::testing::FakeReferenceList& list) : m_list(list) {
+        m_list.refuseInterface<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface>(1);
+    }
+    void createList(
+        ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>& list)
+        override {
+        dromla::testing::handOut<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface>(
+            list, &m_list);
+    }
+
+private:
+    dromla::testing::FakeReferenceList& m_list;
+};
+
+TEST_F(BrowserHelperEventsTest, AddPartsThrowsWhenTheHostsListHasNoReadOnlyView) {
+    inChild([this] {
+        FakeEntity& node = part();
+        auto& list = make<dromla::testing::FakeReferenceList>();
+        auto& factory = make<ViewlessListFactory>(list);
+        install(Corvelle::entRefListFactory_, factory);
+        BrowserHelper helper;
+        EXPECT_ZEL_SYSTEM_EXCEPTION(helper.addParts(collection({&node})), 2010000001,
+                                    "Cast from interface ZEL.ZELIService to "
+                                    "ZEL.PersistenceFW.CAEData.IEntityReferenceConstList failed. "
+                                    "Object does not implement the desired interface.");
+        EXPECT_EQ(list.appendCalls(), 1);
         EXPECT_TRUE(published().empty());
     });
 }

@@ -201,6 +201,13 @@ protected:
                 orvo::kelda::appfw::IEntityInterface, ZEL::EOM::IEOMAssemblyRepInterface>>;
         static_cast<Representation&>(assembly).addChild(child);
     }
+    // An engineering object of that type that is an entity too.
+    FakeEOMEntity& makeEOMEntity(const std::string& name, const char16_t* type) {
+        ++ids;
+        auto& object = make<FakeEOMEntity>(store, GUIDDATA{ids, 0}, keyOf(ids), name);
+        object.setTypeName(type);
+        return object;
+    }
     static FakeReferenceKey keyOf(std::uint64_t id) {
         return FakeReferenceKey{nullptr, 7, static_cast<std::uint32_t>(id), 0};
     }
@@ -264,8 +271,7 @@ TEST_F(PluginHelperToolPartsTest, APartRepresentationGivesItsOwnPart) {
     FakeEOMPartEntity& part = makePart("part");
     for (const char16_t* type : {u"CompPart::FEPartRep", u"Part::ConcentratedPartRep",
                                  u"CompPart::ComputationalPartRep"}) {
-        auto& rep = make<FakeEOMEntity>(store, GUIDDATA{++ids, 0}, keyOf(ids), "rep entity");
-        rep.setTypeName(type);
+        FakeEOMEntity& rep = makeEOMEntity("rep entity", type);
         rep.setOwner(part.asService());
         EXPECT_EQ(pointers(PluginHelperTool::getAllParts(asEntity(rep))),
                   (std::vector<orvo::kelda::appfw::IEntityInterface*>{entityOf(part)}));
@@ -277,8 +283,7 @@ TEST_F(PluginHelperToolPartsTest, AnythingElseGivesNothing) {
     FakeEOMAssemblyEntity& onlyOthers = makeAssembly("others");
     addChild(onlyOthers, &makeRep(u"Annotation::Note", part.asService()));
     addChild(onlyOthers, &makeRep(u"compPart::FEPartRep", part.asService()));
-    auto& other = make<FakeEOMEntity>(store, GUIDDATA{++ids, 0}, keyOf(ids), "body");
-    other.setTypeName(u"Body::Solid");
+    FakeEOMEntity& other = makeEOMEntity("body", u"Body::Solid");
     auto& plain = make<dromla::testing::FakeEntity>(dromla::testing::FakeReferenceKey{});
 
     EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(onlyOthers)).empty());

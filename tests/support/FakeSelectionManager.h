@@ -16,8 +16,7 @@ namespace testing {
 
 // Every list it makes starts with the current selection (empty at first) and lives as long as
 // the selection manager; it keeps keys, no references.
-class FakeSelectionManager
-    : public FakeHostObject<orvo::kelda::appfw::ISelectionManagerInterface> {
+class FakeSelectionManager : public FakeHostObject<orvo::kelda::appfw::ISelectionManagerInterface> {
 public:
     explicit FakeSelectionManager(std::string name = "FakeSelectionManager");
 
