@@ -2,8 +2,9 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <thread>
+
+#include <oneapi/tbb/mutex.h>
 
 namespace orvo {
 namespace kelda {
@@ -46,9 +47,7 @@ public:
     bool isHeldByCurrentThread() const noexcept;
 
 private:
-    // A plain mutex: TBB's own wakes its waiters through a shared table on every unlock, which
-    // costs the dispatch more than copying the handlers.
-    std::mutex m_mutex;
+    tbb::mutex m_mutex;
     // Only the owner writes its own id here, so a thread that reads its own id holds the lock.
     std::atomic<std::thread::id> m_owner{};
 };

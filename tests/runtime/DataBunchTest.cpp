@@ -216,7 +216,7 @@ TEST_F(DataBunchHostTest, InterfaceValuesKeepAReferenceWhileStoredAndSurviveTheR
 }
 
 TEST_F(DataBunchHostTest, AListClaimingMoreElementsThanItsStreamHoldsFailsAndReleasesWhatItRead) {
-    using Command = dromla::testing::FakeHostObject<orvo::kelda::appfw::ZELITrashBinInterface>;
+    using Command = dromla::testing::FakeTrashBin;
     Command& command = make<Command>("command");
     {
         ZEL::ZELAny_24_8 any;
