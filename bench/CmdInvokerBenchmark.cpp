@@ -10,6 +10,7 @@
 
 #include "Utilities/model/CmdInvoker.h"
 #include "Utilities/runtime/DataBunch.h"
+#include "bench/CountedHostObject.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/ICmdProcessorInterface.h"
@@ -24,24 +25,7 @@ using orvo::kelda::appfw::ICmdProcessorInterface;
 using orvo::kelda::plugin::dromla::CmdInvoker;
 using orvo::kelda::plugin::dromla::DataBunch;
 
-// The host objects reference-count as hosts do and are never deleted: they live in the run.
-template <class I>
-class CountedHostObject : public I {
-public:
-    void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
-    void release(ZEL::ZELIServiceDisposer**) override {
-        m_count.fetch_sub(1, std::memory_order_acq_rel);
-    }
-    std::int32_t castTo(const ZEL::ZELUuid128*, void** out) override {
-        *out = static_cast<I*>(this);
-        return 0;
-    }
-    std::string getName() override { return "CountedHostObject"; }
-    std::uint64_t getObjectId() override { return 1; }
-
-private:
-    std::atomic<int> m_count{0};
-};
+using dromla::bench::CountedHostObject;
 
 // A command that looks at its parameters and succeeds.
 class BenchCommand : public CountedHostObject<ICmdCommandInterface> {
