@@ -1,5 +1,6 @@
 #include "Utilities/model/EditEntityHelper.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,14 +129,28 @@ TEST_F(EditEntityHelperTest, SetPropertiesWithAnEmptyBunchStillRunsTheCommand) {
 }
 
 TEST_F(EditEntityHelperTest, SetPropertiesWithFlagsMakesTheCommandWithThem) {
+    orvo::kelda::appfw::CmdInvocationOptions defaults{};
+    defaults.bytes[13] = 1;
+    processor().defineCommand(kCorePlugin, kModifyObjects, defaults);
     FakeEntity& entity = makeEntity();
-    EditEntityHelper(entity.handle<IEntityInterface>()).setProperties(DataBunch(), true, true);
+    EditEntityHelper helper(entity.handle<IEntityInterface>());
+    helper.setProperties(DataBunch());
+    helper.setProperties(DataBunch(), false, true);
+    helper.setProperties(DataBunch(), true, false);
+
     const auto commands = processor().commands();
-    ASSERT_EQ(commands.size(), 1u);
-    const auto options = commands[0]->executions().at(0).options;
-    EXPECT_EQ(options.bytes[1], 1);
-    EXPECT_EQ(options.bytes[3], 1);
-    EXPECT_EQ(options.bytes[13], 0);
+    ASSERT_EQ(commands.size(), 3u);
+    const auto plain = commands[0]->executions().at(0).options;
+    EXPECT_EQ(std::memcmp(plain.bytes, defaults.bytes, sizeof defaults.bytes), 0)
+        << "without flags the defaults stay";
+    const auto secondOnly = commands[1]->executions().at(0).options;
+    EXPECT_EQ(secondOnly.bytes[3], 0) << "byte 3 is the first flag";
+    EXPECT_EQ(secondOnly.bytes[1], 1) << "byte 1 is the second flag";
+    EXPECT_EQ(secondOnly.bytes[13], 1) << "a false first flag keeps byte 13";
+    const auto firstOnly = commands[2]->executions().at(0).options;
+    EXPECT_EQ(firstOnly.bytes[3], 1);
+    EXPECT_EQ(firstOnly.bytes[1], 0);
+    EXPECT_EQ(firstOnly.bytes[13], 0) << "a true first flag clears byte 13";
 }
 
 TEST_F(EditEntityHelperTest, TargetsWithoutEntityAreLeftOut) {
