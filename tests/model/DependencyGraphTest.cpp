@@ -234,6 +234,13 @@ TEST_P(RemoveUpstreamTest, ObjectWithoutDpoSupportRemovesNothing) {
     EXPECT_EQ(node[0]->totalCalls(), 0);
 }
 
+TEST_P(RemoveUpstreamTest, ObjectWithoutTheDependencyInterfaceStillUnlinks) {
+    linkAbove({1, 2});
+    object->refuseInterface<IEOMDependenciesInterface>(1);
+    run({n(1)});
+    EXPECT_EQ(upstreamOfObject(), Ids{id(2)}) << "only the dependency test applies to the object";
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, RemoveUpstreamTest, ::testing::ValuesIn(kRemoveForms),
                          dromla::testing::RowName());
 
@@ -369,6 +376,18 @@ protected:
         installFactory();
     }
 };
+
+TEST_F(ClearUpstreamTest, ObjectWithoutTheDependencyInterfaceClearsNothing) {
+    linkAbove({1});
+    store.link(object->id(), id(2));
+    object->refuseInterface<IEOMDependenciesInterface>(1);
+    adapter.clearUpstreamNodes();
+    adapter.clearUpstreamNodesbyType(u"Any");
+    adapter.clearDownstreamNodesV2();
+    EXPECT_TRUE(store.log().empty()) << "the cast comes first";
+    EXPECT_EQ(upstreamOfObject(), Ids{id(1)});
+    EXPECT_EQ(downstreamOfObject(), Ids{id(2)});
+}
 
 TEST_F(ClearUpstreamTest, UnlinksEveryUpstreamObjectThatOpensAndTakesPart) {
     const GUIDDATA unknown{55, 0};
