@@ -13,6 +13,9 @@ namespace dromla {
 // they return. A missing host service makes them skip the host call silently.
 class DROMLA_API GenerativeHelper {
 public:
+    // No data to set up or copy (the declared move assignment would otherwise forbid copies).
+    GenerativeHelper() noexcept = default;
+    GenerativeHelper(const GenerativeHelper& other) noexcept = default;
     // Only return the object: the class has no data.
     GenerativeHelper& operator=(const GenerativeHelper& other) noexcept;
     GenerativeHelper& operator=(GenerativeHelper&& other) noexcept;

@@ -11,6 +11,9 @@ namespace dromla {
 // Static operations only; each call asks the host again.
 class DROMLA_API UndoRedoHelper {
 public:
+    // No data to set up or copy (the declared move assignment would otherwise forbid copies).
+    UndoRedoHelper() noexcept = default;
+    UndoRedoHelper(const UndoRedoHelper& other) noexcept = default;
     // Only returns the object: the class has no data.
     UndoRedoHelper& operator=(const UndoRedoHelper& other);
     // Only returns the object.

@@ -138,9 +138,9 @@ TEST_F(GenerativeHelperTest, GenerateListWithoutProcessorOrObjectsDoesNothing) {
     EXPECT_TRUE(processor().generateLists().empty());
 }
 
-TEST(GenerativeHelperAssignmentTest, AssignmentsReturnTheObject) {
+TEST(GenerativeHelperAssignmentTest, CopiesAndAssignmentsReturnTheObject) {
     GenerativeHelper first;
-    GenerativeHelper second;
+    const GenerativeHelper second(first);
     EXPECT_EQ(&(first = second), &first);
     EXPECT_EQ(&(first = GenerativeHelper()), &first);
 }

@@ -103,6 +103,13 @@ TEST_F(UndoRedoHelperTest, StopsAtTheFirstMatchAndSkipsIdsWithoutCommand) {
     EXPECT_EQ(processor().getCommandRequests(), (std::vector<std::uint32_t>{1000, 1}));
 }
 
+TEST(UndoRedoHelperValueTest, CopiesAndAssignmentsReturnTheObject) {
+    UndoRedoHelper first;
+    const UndoRedoHelper second(first);
+    EXPECT_EQ(&(first = second), &first);
+    EXPECT_EQ(&(first = UndoRedoHelper()), &first);
+}
+
 TEST_F(UndoRedoHelperTest, NoProcessorOrNoCurrentCommandAnswersFalse) {
     EXPECT_FALSE(UndoRedoHelper::isUndoRedoCommand());
     processor().addCurrentCommand("P", "UndoCommand");
