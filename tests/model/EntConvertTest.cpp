@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ZEL/EOM/IEOMDependenciesInterface.h"
-#include "ZEL/EOM/IEOMObjectInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeEOMCore.h"
+#include "tests/support/FakeEOMEntity.h"
 #include "tests/support/FakeEOMObject.h"
 #include "tests/support/FakeEntRef.h"
 #include "tests/support/FakePersistentObject.h"
@@ -24,9 +23,8 @@ using dromla::testing::FakeEntity;
 using dromla::testing::FakeEntityList;
 using dromla::testing::FakeEntRef;
 using dromla::testing::FakeEOMCore;
+using dromla::testing::FakeEOMEntity;
 using dromla::testing::FakeEOMObject;
-using dromla::testing::FakeEOMObjectBase;
-using dromla::testing::FakeHostObject;
 using dromla::testing::FakePersistentObject;
 using dromla::testing::FakeReferenceKey;
 using dromla::testing::FakeReferenceList;
@@ -62,34 +60,6 @@ FakeReferenceList* fakeOf(const EntConvert::ListHandle& list) {
 FakeEntityList* fakeOf(const EntConvert::EntityListHandle& list) {
     return dynamic_cast<FakeEntityList*>(list.ptr);
 }
-
-// An engineering object that is also a host entity, with the entity reference of `key`.
-class EntityEOMObject
-    : public FakeEOMObjectBase<FakeHostObject<
-          ZEL::EOM::IEOMObjectInterface, ZEL::EOM::IEOMDependenciesInterface, IEntityInterface>> {
-public:
-    EntityEOMObject(FakeDependencyStore& store, GUIDDATA id, FakeReferenceKey key)
-        : FakeEOMObjectBase(store, id, std::string("EntityEOMObject")), m_key(key) {}
-
-    void setAttribute(ZEL::ZELResult_24_8& result, std::string, const ZEL::ZELAny_24_8&,
-                      ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>&) override {
-        result.code = ZEL::ZELResult_24_8::kGenericFailure;
-    }
-    void getEntityReference(ZEL::PersistenceFW::CAEData::EntityReference& reference) override {
-        reference = m_key.toReference();
-    }
-    void addChild(ZEL::ZELResult_24_8& result, const ZEL::ZELSmartPointer<IEntityInterface>&,
-                  const icu::UnicodeString&) override {
-        result.code = ZEL::ZELResult_24_8::kGenericFailure;
-    }
-    void setParent(ZEL::ZELResult_24_8& result,
-                   const ZEL::ZELSmartPointer<IEntityInterface>&) override {
-        result.code = ZEL::ZELResult_24_8::kGenericFailure;
-    }
-
-private:
-    FakeReferenceKey m_key;
-};
 
 class EntConvertTest : public ModelHostFixture {
 protected:
@@ -329,7 +299,7 @@ TEST_F(EntConvertContainerTest, TheEngineeringObjectsEntityComesFirst) {
     auto& persistent = make<FakePersistentObject>();
     persistent.setEntityReference(&container(), 99, 9, 9);  // would stop the list if asked
     auto& object =
-        make<EntityEOMObject>(store, GUIDDATA{1, 2}, FakeReferenceKey{&container(), 3, 4, 5});
+        make<FakeEOMEntity>(store, GUIDDATA{1, 2}, FakeReferenceKey{&container(), 3, 4, 5});
     object.setPersistentObject(&persistent);
 
     expectOneEntry(convertContainer(persistent.asService()),
