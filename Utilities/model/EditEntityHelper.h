@@ -25,6 +25,8 @@ namespace dromla {
 // the two-flag form makes its command. The destructor never throws.
 class DROMLA_API EditEntityHelper {
 public:
+    // Each of these holds one reference on the host's list of the targets that resolve to an
+    // entity (an empty list when none does, no list without a root manager).
     // The entity behind the reference.
     explicit EditEntityHelper(const ZEL::PersistenceFW::CAEData::EntityReference& reference);
     // That entity (a null handle gives no target).
