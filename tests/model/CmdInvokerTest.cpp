@@ -244,8 +244,10 @@ TEST_P(CmdInvokerThrowTest, OnlyTheTwoFlagFormCatchesUserExceptions) {
         CmdInvoker invoker = construct();
         EXPECT_EQ(textsOf(invoker.invoke(DataBunch())),
                   std::vector<std::string>{"Command not exist."});
+    } else if (c.thrown == 2) {
+        EXPECT_THROW(construct(), std::runtime_error);
     } else {
-        EXPECT_ANY_THROW(construct());
+        EXPECT_THROW(construct(), HostUserException) << "the host's exception, unchanged";
     }
     EXPECT_TRUE(processor().defaultOptionsRequests().empty());
 }
