@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # clang++ and its sanitizer and libFuzzer runtimes: the tree is also built with clang, and the
-# fuzz harnesses need it.
+# fuzz harnesses need it. libclang-rt-dev follows the release's default clang, as clang does, so
+# no version is named here.
 packages=(g++ cmake ninja-build pkg-config binutils libicu-dev libtbb-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev)
+          libbenchmark-dev clang libclang-rt-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

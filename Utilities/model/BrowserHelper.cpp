@@ -1,7 +1,5 @@
 #include "Utilities/model/BrowserHelper.h"
 
-#include <utility>
-
 #include "Utilities/model/BrowserPayloads.h"
 #include "Utilities/model/CmdInvoker.h"
 #include "Utilities/model/EntConvert.h"
@@ -85,7 +83,7 @@ void publish(ZEL::Framework::ZELIEventManagerInterface& events, std::int32_t eve
 }
 
 // The read-only reference list of the entities, through the root manager's entity list; null
-// when the host makes either list.
+// when the host makes no entity list or no read-only list of it.
 ConstList constListOf(const appfw::IEntities& entities) {
     ConstList list;
     const EntConvert::EntityListHandle entityList = EntConvert().toEntList(entities);
@@ -118,6 +116,14 @@ EntityReference referenceOf(const BrowserHelper::Entity& entity) {
     EntityReference reference;
     entity->getEntityReference(reference);
     return reference;
+}
+
+// The payload writer of the events that carry the node itself (a null node: a null pointer).
+auto nodePayload(const BrowserHelper::Entity& node) {
+    return [&node](ZEL::ZELAny_24_8& data) {
+        marshalEntityPointer(data, node.ptr);
+        return true;
+    };
 }
 
 // One element {name, value} of a parameter list.
@@ -190,25 +196,16 @@ void BrowserHelper::publishAbout(const Entity& target, std::int32_t eventId,
 }
 
 void BrowserHelper::addNode(const Entity& node) {
-    publishAbout(node, kNodeAdded, [&node](ZEL::ZELAny_24_8& data) {
-        marshalEntityPointer(data, node.ptr);
-        return true;
-    });
+    publishAbout(node, kNodeAdded, nodePayload(node));
 }
 
 void BrowserHelper::updateNode(const Entity& node) {
     if (!node) return;
-    publishAbout(node, kNodeUpdated, [&node](ZEL::ZELAny_24_8& data) {
-        marshalEntityPointer(data, node.ptr);
-        return true;
-    });
+    publishAbout(node, kNodeUpdated, nodePayload(node));
 }
 
 void BrowserHelper::removeNode(const Entity& node) {
-    publishAbout(node, kNodeRemoved, [&node](ZEL::ZELAny_24_8& data) {
-        marshalEntityPointer(data, node.ptr);
-        return true;
-    });
+    publishAbout(node, kNodeRemoved, nodePayload(node));
 }
 
 void BrowserHelper::insertNode(const Entity& node) {

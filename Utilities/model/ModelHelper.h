@@ -30,8 +30,8 @@ public:
     // Completes pending model work (flush target, trash bin) and, with `save`, saves the model.
     // With `notify`, first needs the model's file path (no file: nothing happens) and, when
     // saving too, sends event 21 before the save and event 3 after a successful one. Reports
-    // nothing; every handle it takes is released before it returns, the model management
-    // service's excepted.
+    // nothing; every handle it takes is released before it returns, except the model management
+    // service and the event manager, which are kept for the process.
     static void flush(bool save, bool notify);
     // Sends one model persistence event {path, flag} with `eventId` to the modeling part and
     // answers the host's result; the generic failure without framework access or event manager.

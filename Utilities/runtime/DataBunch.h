@@ -39,7 +39,9 @@ public:
     DataBunch(const std::initializer_list<BunchItem>& items);
     // The parameters in sequence order; a later duplicate name wins. Values are copied.
     DataBunch(const orvo::kelda::appfw::CmdParameters& parameters);
-    // The parameters held in `source`; empty when it holds no readable parameter list.
+    // The parameters held in `source`; empty when it holds no readable parameter list. A list
+    // whose stream ends before the count it states throws `ZEL::ZELSystemException_24`, and what
+    // was read is released.
     DataBunch(const ZEL::ZELAny_24_8& source);
     // Deep copy.
     DataBunch(const DataBunch& other);

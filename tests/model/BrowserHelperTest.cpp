@@ -66,7 +66,8 @@ TEST_F(BrowserHelperTableTest, TheFirstConstructionFillsBothTablesAndLaterOnesAs
     });
 }
 
-// A failed lookup stores 0 for its own tab, never the id another lookup found.
+// A failed lookup stores 0 for its own tab, never the id another lookup found; a stored 0 is
+// kept like any other id.
 TEST_F(BrowserHelperTableTest, ADomainTheHostDoesNotKnowGetsIdZero) {
     inChild([this] {
         const std::int64_t model = events->defineDomain(kModelDomain);
@@ -74,6 +75,13 @@ TEST_F(BrowserHelperTableTest, ADomainTheHostDoesNotKnowGetsIdZero) {
         BrowserHelper helper;
         EXPECT_EQ(BrowserHelperTables::domainIds(),
                   (DomainIds{{MBTab::Model, model}, {MBTab::Study, 0}}));
+
+        events->defineDomain(kStudyDomain);
+        events->forgetCalls();
+        BrowserHelper later(MBTab::Study);
+        EXPECT_EQ(BrowserHelperTables::domainIds(),
+                  (DomainIds{{MBTab::Model, model}, {MBTab::Study, 0}}));
+        EXPECT_TRUE(events->calls().empty()) << "the domains are not asked for again";
     });
     inChild([this] {
         const std::int64_t study = events->defineDomain(kStudyDomain);

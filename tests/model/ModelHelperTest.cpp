@@ -1,12 +1,15 @@
 #include "Utilities/model/ModelHelper.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "orvo/kelda/appfw/Corvelle.h"
+#include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
+#include "orvo/kelda/appfw/ZELITrashBinInterface.h"
 #include "orvo/kelda/plugin/baseplugin/ZELIModelManagementInterface.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EventPayloads.h"
@@ -241,6 +244,59 @@ TEST_F(ModelHelperTest, MissingFlushTargetAndTrashBinAreSkipped) {
                                                      "sendEvent 21", "saveModel", "sendEvent 3"}));
         expectOnlyTheKeptHandles(1, 1);
     });
+}
+
+TEST_F(ModelHelperTest, AFailedPurgeIsNotExaminedAndTheSaveGoesOn) {
+    expectInChildProcess([this] {
+        installHost();
+        bin->throwIn(2);
+        bin->setPurgeResultCode(9);
+        ModelHelper::flush(true, true);
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"getModelFilePath", "getFlushTarget", "flushPending",
+                                            "purge", "sendEvent 21", "saveModel", "sendEvent 3"}));
+        EXPECT_EQ(bin->content(), 2) << "the refused purge left the bin as it was";
+        EXPECT_EQ(management->savedCount(), 1);
+        expectOnlyTheKeptHandles(1, 1);
+    });
+}
+
+// A framework access or trash bin service without its interface: the cast's exception reaches
+// the caller, nothing is saved or sent, and what was taken on the way is released.
+TEST_F(ModelHelperTest, AServiceWithoutItsInterfaceThrowsAndReleasesWhatWasTaken) {
+    struct Case {
+        const char* refused;
+        std::function<void()> refuse;
+        std::vector<std::string> journal;
+        int keptManagement;
+    };
+    const Case cases[] = {
+        {"orvo.kelda.appfw.IFrameworkAccess",
+         [this] { access->refuseInterface<orvo::kelda::appfw::IFrameworkAccessInterface>(1); },
+         {},
+         0},
+        {"orvo.kelda.appfw.ZELITrashBin",
+         [this] { bin->refuseInterface<orvo::kelda::appfw::ZELITrashBinInterface>(1); },
+         {"getModelFilePath", "getFlushTarget", "flushPending"},
+         1},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.refused);
+        expectInChildProcess([this, &refusal] {
+            installHost();
+            refusal.refuse();
+            EXPECT_ZEL_SYSTEM_EXCEPTION(ModelHelper::flush(true, true), 2010000001,
+                                        std::string("Cast from interface ZEL.ZELIService to ") +
+                                            refusal.refused +
+                                            " failed. Object does not implement the desired "
+                                            "interface.");
+            EXPECT_EQ(journal, refusal.journal);
+            EXPECT_TRUE(access->sentEvents().empty());
+            EXPECT_EQ(management->saveRequests(), 0);
+            EXPECT_EQ(target->refCount(), 0) << "the flush target is released on the way out";
+            expectOnlyTheKeptHandles(refusal.keptManagement, 0);
+        });
+    }
 }
 
 TEST_F(ModelHelperTest, WithoutFrameworkAccessNothingHappens) {

@@ -20,11 +20,9 @@ public:
     // Adds `count` pieces of pending work.
     void addPending(int count) { m_pending += count; }
     int pending() const noexcept { return m_pending; }
-    int flushes() const noexcept { return m_flushes; }
     void onCall(std::function<void(const std::string&)> hook) { m_hook = std::move(hook); }
 
     void flushPending() override {
-        ++m_flushes;
         if (m_hook) m_hook("flushPending");
         m_pending = 0;
     }
@@ -32,7 +30,6 @@ public:
 private:
     std::function<void(const std::string&)> m_hook;
     int m_pending = 0;
-    int m_flushes = 0;
 };
 
 }  // namespace testing
