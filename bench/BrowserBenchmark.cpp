@@ -15,6 +15,7 @@
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceListInterface.h"
+#include "bench/CountedHostObject.h"
 #include "framework/zel/ZELEvent.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
@@ -28,62 +29,12 @@ using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
 using ZEL::PersistenceFW::CAEData::EntityReference;
 
-// A host object as a host makes one: an atomic count; deleted by its last release unless its
-// owner keeps it in place (the entities, kept side by side as a host keeps them).
-template <class First, class... Rest>
-class CountedObject : public First, public Rest... {
+using dromla::bench::CountedHostObject;
+
+// Entities sit side by side in one array, as the host keeps them; every other object deletes
+// itself at its last release.
+class Entity : public CountedHostObject<orvo::kelda::appfw::IEntityInterface> {
 public:
-    explicit CountedObject(bool deleteOnLastRelease = true)
-        : m_deleteOnLastRelease(deleteOnLastRelease) {}
-    virtual ~CountedObject() = default;
-    void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
-    void release(ZEL::ZELIServiceDisposer**) override {
-        if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_deleteOnLastRelease)
-            delete this;
-    }
-    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
-        *out = nullptr;
-        if (matches<ZEL::ZELIServiceInterface>(*id)) {
-            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
-            return 0;
-        }
-        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
-    }
-    // An interface may overload getName with an operation of its own; those stay visible.
-    using First::getName;
-    using Rest::getName...;
-    std::string getName() override { return "bench object"; }
-    std::uint64_t getObjectId() override { return 0; }
-
-    // A new handle on this object as I.
-    template <class I>
-    ZEL::ZELSmartPointer<I> handle() {
-        ZEL::ZELSmartPointer<I> result;
-        result.ptr = static_cast<I*>(this);
-        addRef();
-        return result;
-    }
-
-private:
-    template <class I>
-    static bool matches(const ZEL::ZELUuid128& id) {
-        return I::interfaceTypeId()->idFirst == id.first &&
-               I::interfaceTypeId()->idSecond == id.second;
-    }
-    template <class I>
-    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
-        if (!matches<I>(id)) return false;
-        *out = static_cast<I*>(this);
-        return true;
-    }
-
-    std::atomic<int> m_count{0};
-    bool m_deleteOnLastRelease;
-};
-
-class Entity : public CountedObject<orvo::kelda::appfw::IEntityInterface> {
-public:
-    Entity() : CountedObject(false) {}
     void setNumber(std::uint32_t number) { m_number = number; }
     void setAttribute(ZEL::ZELResult_24_8& result, std::string, const ZEL::ZELAny_24_8&,
                       ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>&) override {
@@ -96,7 +47,7 @@ public:
     }
     icu::UnicodeString getTypeName() override { return u"Part::Part"; }
     void getName(icu::UnicodeString& name) override { name = u"part"; }
-    using CountedObject::getName;
+    using CountedHostObject::getName;
     void addChild(ZEL::ZELResult_24_8& result,
                   const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>&,
                   const icu::UnicodeString&) override {
@@ -112,10 +63,12 @@ private:
 };
 
 class ReferenceList
-    : public CountedObject<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface,
-                           ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
+    : public CountedHostObject<ZEL::PersistenceFW::CAEData::IEntityReferenceListInterface,
+                               ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
 public:
-    explicit ReferenceList(std::size_t capacity) { m_references.reserve(capacity); }
+    explicit ReferenceList(std::size_t capacity) : CountedHostObject(true) {
+        m_references.reserve(capacity);
+    }
     void append(const EntityReference& reference) override { m_references.push_back(reference); }
     void getIterator(
         ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface>&
@@ -127,9 +80,10 @@ private:
     std::vector<EntityReference> m_references;
 };
 
-class EntityList : public CountedObject<orvo::kelda::appfw::IEntityListInterface> {
+class EntityList : public CountedHostObject<orvo::kelda::appfw::IEntityListInterface> {
 public:
-    explicit EntityList(const IEntities& entities) : m_entities(entities) {}
+    explicit EntityList(const IEntities& entities)
+        : CountedHostObject(true), m_entities(entities) {}
     void getConstList(
         ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& list)
         override {
@@ -146,8 +100,9 @@ private:
     IEntities m_entities;  // shares the caller's block
 };
 
-class RootManager : public CountedObject<orvo::kelda::appfw::IRootManagerInterface> {
+class RootManager : public CountedHostObject<orvo::kelda::appfw::IRootManagerInterface> {
 public:
+    RootManager() : CountedHostObject(true) {}
     void getEntity(ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityInterface>& entity,
                    const EntityReference&) override {
         entity.reset();
@@ -159,10 +114,11 @@ public:
 };
 
 // Keeps only the last event it was given; knows the model domain.
-class LastEventManager : public CountedObject<ZEL::Framework::ZELIEventManagerInterface> {
+class LastEventManager : public CountedHostObject<ZEL::Framework::ZELIEventManagerInterface> {
 public:
     using Listener = ZEL::ZELSmartPointer<ZEL::Framework::ZELIEventListenerInterface>;
 
+    LastEventManager() : CountedHostObject(true) {}
     void getDomainID(ZEL::ZELResult_24_8& result, std::string name, std::int64_t* id) override {
         result.code = 0;
         *id = name == "orvo.kelda.appfw.Entity" ? 11 : 12;

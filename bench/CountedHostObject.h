@@ -6,28 +6,64 @@
 #include <string>
 
 #include "framework/zel/ZELIServiceInterface.h"
+#include "framework/zel/ZELSmartPointer.h"
 
 namespace dromla {
 namespace bench {
 
-// Implements the five base operations for I; every cast answers this object. It is never
-// deleted by a release: the benchmark owns it.
-template <class I>
-class CountedHostObject : public I {
+// Implements the five base operations for every interface of the pack; casts answer this object
+// for "ZEL.ZELIService" and the pack's interfaces, 1 for any other. The benchmark owns it unless
+// it is made to delete itself at its last release, as a host object does.
+template <class First, class... Rest>
+class CountedHostObject : public First, public Rest... {
 public:
+    explicit CountedHostObject(bool deleteOnLastRelease = false)
+        : m_deleteOnLastRelease(deleteOnLastRelease) {}
+    virtual ~CountedHostObject() = default;
+
     void addRef() override { m_count.fetch_add(1, std::memory_order_relaxed); }
     void release(ZEL::ZELIServiceDisposer**) override {
-        m_count.fetch_sub(1, std::memory_order_acq_rel);
+        if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_deleteOnLastRelease)
+            delete this;
     }
-    std::int32_t castTo(const ZEL::ZELUuid128*, void** out) override {
-        *out = static_cast<I*>(this);
-        return 0;
+    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
+        *out = nullptr;
+        if (matches<ZEL::ZELIServiceInterface>(*id)) {
+            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
+            return 0;
+        }
+        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
     }
+    // An interface may overload getName with an operation of its own; those stay visible.
+    using First::getName;
+    using Rest::getName...;
     std::string getName() override { return "CountedHostObject"; }
     std::uint64_t getObjectId() override { return 1; }
 
+    // A new handle on this object as I (one more reference).
+    template <class I>
+    ZEL::ZELSmartPointer<I> handle() {
+        ZEL::ZELSmartPointer<I> result;
+        result.ptr = static_cast<I*>(this);
+        addRef();
+        return result;
+    }
+
 private:
-    std::atomic<int> m_count{1};
+    template <class I>
+    static bool matches(const ZEL::ZELUuid128& id) {
+        return I::interfaceTypeId()->idFirst == id.first &&
+               I::interfaceTypeId()->idSecond == id.second;
+    }
+    template <class I>
+    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
+        if (!matches<I>(id)) return false;
+        *out = static_cast<I*>(this);
+        return true;
+    }
+
+    std::atomic<int> m_count{0};
+    bool m_deleteOnLastRelease;
 };
 
 }  // namespace bench
