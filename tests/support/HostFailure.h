@@ -37,6 +37,21 @@ inline void raise(HostFailure failure, const std::string& operation) {
     }
 }
 
+// The kind's name, for the names of table rows.
+inline const char* nameOf(HostFailure failure) {
+    switch (failure) {
+        case HostFailure::None:
+            return "None";
+        case HostFailure::Framework:
+            return "Framework";
+        case HostFailure::Standard:
+            return "Standard";
+        case HostFailure::NoStdBase:
+            return "NoStdBase";
+    }
+    return "Unknown";
+}
+
 // The kinds that throw, for tables of cases.
 constexpr HostFailure kThrowingFailures[] = {HostFailure::Framework, HostFailure::Standard,
                                              HostFailure::NoStdBase};
