@@ -3,6 +3,7 @@
 // catches (or lets through) each kind as it promises.
 #pragma once
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +52,9 @@ inline const char* nameOf(HostFailure failure) {
     }
     return "Unknown";
 }
+
+// How test output shows a kind.
+inline void PrintTo(HostFailure failure, std::ostream* out) { *out << nameOf(failure); }
 
 // The kinds that throw, for tables of cases.
 constexpr HostFailure kThrowingFailures[] = {HostFailure::Framework, HostFailure::Standard,
