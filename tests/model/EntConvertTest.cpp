@@ -355,7 +355,7 @@ TEST_F(EntConvertContainerTest, AListWithoutTheEntRefListInterfaceRaises) {
 
 TEST_F(EntConvertContainerTest, AFailingWrapReachesTheCaller) {
     auto& core = make<FakeEOMCore>(store);
-    core.throwOnWrap(true);
+    core.throwOnWrap(dromla::testing::HostFailure::Framework);
     install(Corvelle::eomObjectFactory_, core);
     EXPECT_THROW(convertContainer(&container()), ZEL::ZELSystemException_24);
 }

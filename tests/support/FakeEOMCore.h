@@ -12,6 +12,7 @@
 #include "framework/zel/GUIDDATA.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeHostObject.h"
+#include "tests/support/HostFailure.h"
 
 namespace dromla {
 namespace testing {
@@ -19,15 +20,25 @@ namespace testing {
 // `open` finds the store's object by id and `wrap` the object that stands for a persistent
 // object (null when there is none). `bulkGenerate` regenerates the objects it is given, in its
 // order, and keeps the ids of each call. Calls are noted in the store's log under the core's
-// name. `throwOnOpen` and `throwOnWrap` make those operations raise ZEL::ZELSystemException_24.
+// name. `throwOnOpen` and `throwOnWrap` make those operations raise a HostFailure.
 class FakeEOMCore : public FakeHostObject<ZEL::EOM::IEOMObjectFactoryInterface,
                                           ZEL::EOM::IEOMDependencyManagerInterface,
                                           ZEL::EOM::IEOMUndoRedoInterface> {
 public:
     explicit FakeEOMCore(FakeDependencyStore& store, std::string name = "EOMCore");
 
-    void throwOnOpen(bool on) { m_throwOnOpen = on; }
-    void throwOnWrap(bool on) { m_throwOnWrap = on; }
+    // From now on open raises `failure` after noting the call (None: it answers again). With
+    // `fillFirst` it fills the out handle with the object it found before it raises, as a host
+    // that fails half-way may.
+    void throwOnOpen(HostFailure failure, bool fillFirst = false) {
+        m_openFailure = failure;
+        m_fillBeforeOpenFails = fillFirst;
+    }
+    // The same for wrap.
+    void throwOnWrap(HostFailure failure, bool fillFirst = false) {
+        m_wrapFailure = failure;
+        m_fillBeforeWrapFails = fillFirst;
+    }
     void setTrackingState(bool trackingOff, bool secondState) {
         m_trackingOff = trackingOff;
         m_secondState = secondState;
@@ -57,8 +68,10 @@ public:
 
 private:
     FakeDependencyStore& m_store;
-    bool m_throwOnOpen = false;
-    bool m_throwOnWrap = false;
+    HostFailure m_openFailure = HostFailure::None;
+    bool m_fillBeforeOpenFails = false;
+    HostFailure m_wrapFailure = HostFailure::None;
+    bool m_fillBeforeWrapFails = false;
     bool m_trackingOff = false;
     bool m_secondState = false;
     int m_trackingRequests = 0;
