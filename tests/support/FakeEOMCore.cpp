@@ -61,6 +61,8 @@ void FakeEOMCore::bulkGenerate(const ZEL::EOM::IEOMObjectSequence& objects) {
 void FakeEOMCore::getTrackingState(bool& trackingOff, bool& secondState) {
     m_store.note(getName(), "getTrackingState");
     ++m_trackingRequests;
+    m_trackingPresets.emplace_back(trackingOff, secondState);
+    if (m_writeNoTrackingState) return;
     trackingOff = m_trackingOff;
     secondState = m_secondState;
 }

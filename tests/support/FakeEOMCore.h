@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZEL/EOM/IEOMDependencyManagerInterface.h"
@@ -21,6 +22,8 @@ namespace testing {
 // object (null when there is none). `bulkGenerate` regenerates the objects it is given, in its
 // order, and keeps the ids of each call. Calls are noted in the store's log under the core's
 // name. `throwOnOpen` and `throwOnWrap` make those operations raise a HostFailure.
+// `getTrackingState` notes the values its out-parameters held when it was called, and with
+// `writeNoTrackingState` returns without writing them, as a host that reports nothing may.
 class FakeEOMCore : public FakeHostObject<ZEL::EOM::IEOMObjectFactoryInterface,
                                           ZEL::EOM::IEOMDependencyManagerInterface,
                                           ZEL::EOM::IEOMUndoRedoInterface> {
@@ -43,6 +46,8 @@ public:
         m_trackingOff = trackingOff;
         m_secondState = secondState;
     }
+    // getTrackingState leaves both out-parameters as they came from now on (false: writes).
+    void writeNoTrackingState(bool on) { m_writeNoTrackingState = on; }
 
     // The ids asked for by open, in order.
     const std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>& opened() const { return m_opened; }
@@ -54,6 +59,10 @@ public:
         return m_generations;
     }
     int trackingStateRequests() const noexcept { return m_trackingRequests; }
+    // Per getTrackingState call, the two out-parameters as the caller preset them.
+    const std::vector<std::pair<bool, bool>>& trackingStatePresets() const {
+        return m_trackingPresets;
+    }
 
     void open(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
               const ZEL::PersistenceFW::CAEData::GUIDDATA& id) override;
@@ -74,7 +83,9 @@ private:
     bool m_fillBeforeWrapFails = false;
     bool m_trackingOff = false;
     bool m_secondState = false;
+    bool m_writeNoTrackingState = false;
     int m_trackingRequests = 0;
+    std::vector<std::pair<bool, bool>> m_trackingPresets;
     std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA> m_opened;
     std::vector<const void*> m_wrapped;
     std::vector<std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>> m_generations;
