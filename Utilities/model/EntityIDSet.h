@@ -26,7 +26,8 @@ public:
     EntityIDSet& operator=(const EntityIDSet& other) noexcept = default;
 
 protected:
-    EntityIDSet() noexcept = default;
+    // The next number is 1.
+    EntityIDSet() noexcept;
     EntityIDSet(const EntityIDSet& other) noexcept = default;
     // Does nothing.
     ~EntityIDSet() = default;

@@ -10,9 +10,17 @@ namespace plugin {
 namespace dromla {
 
 // Ids are ordered by `first`, then `second`, both as unsigned 64-bit numbers. No host call, no
-// reference, nothing throws. The comparisons are inline: they are the hot path of id-keyed sets.
+// reference, nothing throws. The comparisons are inline: they are the hot path of id-keyed sets
+// (the library emits and exports them as well, for callers that take their addresses).
 class DROMLA_API GUIDCompare {
 public:
+    // No state: making or copying one touches nothing.
+    GUIDCompare() noexcept = default;
+    GUIDCompare(const GUIDCompare& other) noexcept = default;
+    // Nothing to assign: the object is returned unchanged.
+    GUIDCompare& operator=(const GUIDCompare& other) noexcept = default;
+    GUIDCompare& operator=(GUIDCompare&& other) noexcept = default;
+
     // Whether a is before b in id order.
     bool lessThan(const ZEL::PersistenceFW::CAEData::GUIDDATA& a,
                   const ZEL::PersistenceFW::CAEData::GUIDDATA& b) const noexcept {
