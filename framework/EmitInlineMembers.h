@@ -1,7 +1,7 @@
-// Lets the library emit, and so export, members of its exported classes that stay inline in the
-// headers (hot paths, trivial assignments): a DLL export of the class carries them too, but a
-// library whose own code never calls them would leave them out. Used only in the library's
-// sources; a Windows DLL export needs none of it.
+// Lets the library emit the members of its exported classes that stay inline in the headers (hot
+// paths, trivial assignments) and are marked `DROMLA_INLINE_API` there: a DLL export of the class
+// carries them too, but a library whose own code never calls them would leave them out. Used only
+// in the library's sources; a Windows DLL export needs none of it.
 #pragma once
 
 namespace orvo {
