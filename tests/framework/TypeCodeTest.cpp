@@ -1,12 +1,17 @@
 #include "ZEL/ZELTypeCode_24_8.h"
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ZEL/StandIn/KernelProbe.h"
+#include "framework/zel/ZELTypeCodeCache.h"
 
 namespace dromla {
 namespace testing {
@@ -53,6 +58,42 @@ TEST(TypeCode, CodesByNameAndBuiltInCodesAreDistinct) {
     EXPECT_TRUE(ZEL::ZELTypeCode_24_8().equals(ZEL::ZELTypeCode_24_8()));
     EXPECT_TRUE(ZEL::getCachedTypeCode_24_8("", false).isNull());
     EXPECT_TRUE(ZEL::ZELTypeCode_24_8::fromIndex(0).isNull());
+}
+
+// The library's slot is tested without a lock while the kernel fills it: eight threads that use
+// a fresh slot for the first time at once all get the one code, and the slot keeps exactly one
+// reference to it.
+TEST(TypeCodeCacheConcurrency, FirstUseFromEightThreadsFillsTheSlotOnce) {
+    constexpr std::uint64_t first = 0x3c7be0d5a41f3a92ULL;  // an id of this test alone
+    constexpr std::uint64_t second = 0x8e0f6a2d7b19c453ULL;
+    constexpr std::size_t threadCount = 8;
+    const std::size_t lookups = ZEL::StandIn::typeCodeInitLookups(first, second);
+    {
+        ZEL::ZELTypeCodeCache cache(first, second);
+        std::atomic<bool> go{false};
+        std::array<std::uint32_t, threadCount> indexes{};
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
+                const ZEL::ZELTypeCode_24_8 code = cache.get();
+                indexes[t] = code.getIndex();
+                EXPECT_EQ(code.getIdFirst(), first);
+                EXPECT_EQ(code.getIdSecond(), second);
+            });
+        }
+        go.store(true, std::memory_order_release);
+        for (std::thread& thread : threads) thread.join();
+
+        EXPECT_NE(indexes[0], 0u);
+        for (std::uint32_t index : indexes) EXPECT_EQ(index, indexes[0]);
+        const std::size_t asked = ZEL::StandIn::typeCodeInitLookups(first, second) - lookups;
+        EXPECT_GE(asked, 1u);
+        EXPECT_LE(asked, threadCount);
+        EXPECT_EQ(ZEL::StandIn::typeCodeReferences(first, second), 1u)
+            << "the slot holds one reference, however many threads filled it";
+    }
+    EXPECT_EQ(ZEL::StandIn::typeCodeReferences(first, second), 0u);
 }
 
 }  // namespace
