@@ -1,17 +1,15 @@
 #include "ZEL/ZELTypeCode_24_8.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ZEL/StandIn/KernelProbe.h"
 #include "framework/zel/ZELTypeCodeCache.h"
+#include "tests/support/RunTogether.h"
 
 namespace dromla {
 namespace testing {
@@ -70,20 +68,13 @@ TEST(TypeCodeCacheConcurrency, FirstUseFromEightThreadsFillsTheSlotOnce) {
     const std::size_t lookups = ZEL::StandIn::typeCodeInitLookups(first, second);
     {
         ZEL::ZELTypeCodeCache cache(first, second);
-        std::atomic<bool> go{false};
         std::array<std::uint32_t, threadCount> indexes{};
-        std::vector<std::thread> threads;
-        for (std::size_t t = 0; t < threadCount; ++t) {
-            threads.emplace_back([&, t] {
-                while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
-                const ZEL::ZELTypeCode_24_8 code = cache.get();
-                indexes[t] = code.getIndex();
-                EXPECT_EQ(code.getIdFirst(), first);
-                EXPECT_EQ(code.getIdSecond(), second);
-            });
-        }
-        go.store(true, std::memory_order_release);
-        for (std::thread& thread : threads) thread.join();
+        runTogether(threadCount, [&](std::size_t t) {
+            const ZEL::ZELTypeCode_24_8 code = cache.get();
+            indexes[t] = code.getIndex();
+            EXPECT_EQ(code.getIdFirst(), first);
+            EXPECT_EQ(code.getIdSecond(), second);
+        });
 
         EXPECT_NE(indexes[0], 0u);
         for (std::uint32_t index : indexes) EXPECT_EQ(index, indexes[0]);

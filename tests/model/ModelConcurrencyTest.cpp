@@ -1,11 +1,8 @@
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
@@ -19,6 +16,7 @@
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeFrameworkAccess.h"
 #include "tests/support/FakeObjectCounters.h"
+#include "tests/support/RunTogether.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {
@@ -28,6 +26,7 @@ using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeFrameworkAccess;
 using dromla::testing::FakeObjectCounters;
+using dromla::testing::runTogether;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::ModelHelper;
@@ -77,19 +76,12 @@ TEST_F(ModelConcurrencyTest, FirstPersistenceEventsFromEightThreadsConcurrentlyS
         // thread. The type code's first use is what the threads below share.
         ServiceHelper::getFrameworkAccess();
 
-        std::atomic<bool> go{false};
         std::array<std::int32_t, kThreads> codes{};
-        std::vector<std::thread> threads;
-        for (std::size_t t = 0; t < kThreads; ++t) {
-            threads.emplace_back([&go, &codes, t] {
-                while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
-                codes[t] = ModelHelper::publishPersistenceEvent(
-                               3, icu::UnicodeString::fromUTF8(modelFile(t)), true)
-                               .code;
-            });
-        }
-        go.store(true, std::memory_order_release);
-        for (std::thread& thread : threads) thread.join();
+        runTogether(kThreads, [&codes](std::size_t t) {
+            codes[t] = ModelHelper::publishPersistenceEvent(
+                           3, icu::UnicodeString::fromUTF8(modelFile(t)), true)
+                           .code;
+        });
 
         const std::size_t lookups =
             ZEL::StandIn::typeCodeInitLookups(kPersistenceRecordFirst, kPersistenceRecordSecond);
