@@ -332,7 +332,11 @@ struct NamedOperation {
 
 void PrintTo(const NamedOperation& operation, std::ostream* out) { *out << operation.name; }
 
-std::string nameOf(const ::testing::TestParamInfo<NamedOperation>& info) { return info.param.name; }
+// Names a table's test after its row.
+template <class Row>
+std::string nameOf(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
 
 const NamedOperation kPublishingOperations[] = {
     {"addNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.addNode(n); }},
@@ -391,7 +395,7 @@ TEST_P(BrowserHelperWithoutEventsTest, NoEntityIsAskedItsType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, BrowserHelperWithoutEventsTest,
-                         ::testing::ValuesIn(kPublishingOperations), nameOf);
+                         ::testing::ValuesIn(kPublishingOperations), nameOf<NamedOperation>);
 
 // The codes of the types written into events, each by its 128-bit id.
 struct TypeCodeCase {
@@ -470,52 +474,11 @@ INSTANTIATE_TEST_SUITE_P(
                          h.addParts({n, o});
                      },
                      0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL}),
-    [](const ::testing::TestParamInfo<TypeCodeCase>& info) {
-        return std::string(info.param.name);
-    });
+    nameOf<TypeCodeCase>);
 
-// The host operations of the tree edits, in the order they reach the host, across the node, the
-// parent and the event manager.
-struct OrderCase {
-    const char* name;
-    Operation run;
-    std::vector<std::string> expected;
-};
-
-void PrintTo(const OrderCase& row, std::ostream* out) { *out << row.name; }
-
-class BrowserHelperEditOrderTest : public BrowserHelperEditsTest,
-                                   public ::testing::WithParamInterface<OrderCase> {};
-
-TEST_P(BrowserHelperEditOrderTest, TheEditsReachTheHostInOrderAndThenTheEvent) {
-    inChild([this] {
-        FakeEntity& node = part("bracket");
-        FakeEntity& parent = part("assembly");
-        node.logOperationsIn(&hostLog, "node");
-        parent.logOperationsIn(&hostLog, "parent");
-        events->logOperationsIn(&hostLog, "events");
-        BrowserHelper helper;
-        GetParam().run(helper, handleOf(node), handleOf(parent));
-        EXPECT_EQ(
-            hostLog.entries({"getName", "addChild", "setParent", "setAttribute", "publishEvent"}),
-            GetParam().expected);
-        EXPECT_EQ(node.parent(), asEntity(parent));
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edits, BrowserHelperEditOrderTest,
-    ::testing::Values(
-        OrderCase{"addNodeUnderParent",
-                  +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.addNode(n, p); },
-                  {"node.getName", "parent.addChild", "node.setParent", "events.publishEvent"}},
-        OrderCase{"reparentNode",
-                  +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.reparentNode(n, p); },
-                  {"node.setParent", "node.setAttribute", "events.publishEvent"}}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
-
-// An operation whose edits the host refuses: the edits it asks for, and the event that follows.
-struct RefusedEdit {
+// A tree edit: the host operations it asks for, in the order they reach the host across the
+// node and the parent, and the event that follows them.
+struct TreeEdit {
     const char* name;
     Operation run;
     std::vector<std::string> edits;
@@ -523,72 +486,82 @@ struct RefusedEdit {
     const char* attribute;  // null: the event carries the node itself
 };
 
-void PrintTo(const RefusedEdit& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TreeEdit& row, std::ostream* out) { *out << row.name; }
 
-class BrowserHelperRefusedEditTest : public BrowserHelperEditsTest,
-                                     public ::testing::WithParamInterface<RefusedEdit> {};
+class BrowserHelperTreeEditTest : public BrowserHelperEditsTest,
+                                  public ::testing::WithParamInterface<TreeEdit> {
+protected:
+    // Runs the edit on `node` and `parent` with their host operations and the event manager's
+    // logged, and expects the edits in order, then the one event.
+    void expectTheEditsThenTheEvent(FakeEntity& node, FakeEntity& parent);
+};
+
+void BrowserHelperTreeEditTest::expectTheEditsThenTheEvent(FakeEntity& node, FakeEntity& parent) {
+    node.logOperationsIn(&hostLog, "node");
+    parent.logOperationsIn(&hostLog, "parent");
+    events->logOperationsIn(&hostLog, "events");
+    BrowserHelper helper;
+    GetParam().run(helper, handleOf(node), handleOf(parent));
+
+    auto expected = GetParam().edits;
+    expected.push_back("events.publishEvent");
+    EXPECT_EQ(hostLog.entries({"getName", "addChild", "setParent", "setAttribute", "publishEvent"}),
+              expected);
+    const auto call = onlyEvent();
+    EXPECT_EQ(call.id, modelDomain);
+    EXPECT_EQ(call.eventId, GetParam().eventId);
+    if (GetParam().attribute == nullptr) {
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
+        return;
+    }
+    const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+    ASSERT_EQ(record.attributes.size(), 1u);
+    EXPECT_EQ(record.attributes[0].name, GetParam().attribute);
+    EXPECT_EQ(listedKeys(record.attributeNodes), std::vector<FakeReferenceKey>{node.key()});
+}
+
+TEST_P(BrowserHelperTreeEditTest, TheEditsReachTheHostInOrderAndThenTheEvent) {
+    inChild([this] { expectTheEditsThenTheEvent(part("bracket"), part("assembly")); });
+}
 
 // The host's answers to the edits are not examined: a refusal is still followed by the event.
-TEST_P(BrowserHelperRefusedEditTest, TheEventStillFollows) {
+TEST_P(BrowserHelperTreeEditTest, ARefusedEditIsStillFollowedByItsEvent) {
     inChild([this] {
         FakeEntity& node = part("bracket");
         FakeEntity& parent = part("assembly");
-        node.logOperationsIn(&hostLog, "node");
-        parent.logOperationsIn(&hostLog, "parent");
-        events->logOperationsIn(&hostLog, "events");
         for (FakeEntity* entity : {&node, &parent}) {
             entity->failAttributes(ZEL::ZELResult_24_8::kGenericFailure);
             entity->failLinks(ZEL::ZELResult_24_8::kGenericFailure);
         }
-        BrowserHelper helper;
-        GetParam().run(helper, handleOf(node), handleOf(parent));
-
-        auto expected = GetParam().edits;
-        expected.push_back("events.publishEvent");
-        EXPECT_EQ(hostLog.entries({"addChild", "setParent", "setAttribute", "publishEvent"}),
-                  expected);
+        expectTheEditsThenTheEvent(node, parent);
         ZEL::ZELAny_24_8 kept;
         EXPECT_FALSE(node.attribute("color", kept) || node.attribute("parent", kept));
         EXPECT_EQ(node.parent(), nullptr);
         EXPECT_TRUE(parent.children().empty());
-        const auto call = onlyEvent();
-        EXPECT_EQ(call.id, modelDomain);
-        EXPECT_EQ(call.eventId, GetParam().eventId);
-        if (GetParam().attribute == nullptr) {
-            EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
-            return;
-        }
-        const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
-        ASSERT_EQ(record.attributes.size(), 1u);
-        EXPECT_EQ(record.attributes[0].name, GetParam().attribute);
-        EXPECT_EQ(listedKeys(record.attributeNodes), std::vector<FakeReferenceKey>{node.key()});
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refusals, BrowserHelperRefusedEditTest,
-    ::testing::Values(RefusedEdit{"updateAttribute",
-                                  +[](BrowserHelper& h, const Entity& n, const Entity&) {
-                                      h.updateAttribute(n, "color", ZEL::ZELAny_24_8(7), true);
-                                  },
-                                  {"node.setAttribute"},
-                                  2,
-                                  "color"},
-                      RefusedEdit{"reparentNode",
-                                  +[](BrowserHelper& h, const Entity& n, const Entity& p) {
-                                      h.reparentNode(n, p);
-                                  },
-                                  {"node.setParent", "node.setAttribute"},
-                                  2,
-                                  "parent"},
-                      RefusedEdit{"addNodeUnderParent",
-                                  +[](BrowserHelper& h, const Entity& n, const Entity& p) {
-                                      h.addNode(n, p);
-                                  },
-                                  {"parent.addChild", "node.setParent"},
-                                  1,
-                                  nullptr}),
-    [](const ::testing::TestParamInfo<RefusedEdit>& info) { return std::string(info.param.name); });
+    Edits, BrowserHelperTreeEditTest,
+    ::testing::Values(
+        TreeEdit{"addNodeUnderParent",
+                 +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.addNode(n, p); },
+                 {"node.getName", "parent.addChild", "node.setParent"},
+                 1,
+                 nullptr},
+        TreeEdit{"reparentNode",
+                 +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.reparentNode(n, p); },
+                 {"node.setParent", "node.setAttribute"},
+                 2,
+                 "parent"},
+        TreeEdit{"updateAttribute",
+                 +[](BrowserHelper& h, const Entity& n, const Entity&) {
+                     h.updateAttribute(n, "color", ZEL::ZELAny_24_8(7), true);
+                 },
+                 {"node.setAttribute"},
+                 2,
+                 "color"}),
+    nameOf<TreeEdit>);
 
 // The selection lists of `updateAttribute`: a missing one ends the operation without publishing;
 // the attribute written before stays written.
@@ -670,9 +643,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        h.updateNodesAttribute({n, o}, "color", ZEL::ZELAny_24_8(1));
                                    },
                                    false}),
-    [](const ::testing::TestParamInfo<ViewlessCase>& info) {
-        return std::string(info.param.name);
-    });
+    nameOf<ViewlessCase>);
 
 // What `updateNodesAttribute` may lack; each ends it quietly.
 enum class MissingPart { SelectionManager, List, EventManager };

@@ -34,7 +34,8 @@ public:
     void select(std::vector<FakeReferenceKey> selection);
     // createEntityReferenceList hands out no list from now on (false: lists again).
     void makeNoLists(bool on);
-    // Request number `request` (0: the first) is answered so; the others get a list.
+    // Request number `request` (0: the first) is answered so; the others get a list (unless
+    // `makeNoLists` is on).
     void answerRequest(std::size_t request, ListAnswer answer);
     // The lists made so far, in order.
     std::vector<FakeReferenceList*> lists() const;
