@@ -3,7 +3,7 @@
 #include <functional>
 #include <tuple>
 
-#include "Utilities/model/EntityReferenceOf.h"
+#include "Utilities/model/detail/EntityReferenceOf.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
 

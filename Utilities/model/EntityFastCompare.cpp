@@ -1,6 +1,6 @@
 #include "Utilities/model/EntityFastCompare.h"
 
-#include "Utilities/model/EntityReferenceOf.h"
+#include "Utilities/model/detail/EntityReferenceOf.h"
 
 namespace orvo {
 namespace kelda {
