@@ -26,39 +26,36 @@ using orvo::kelda::appfw::ICmdCommandInterface;
 using orvo::kelda::appfw::ICmdProcessorInterface;
 using orvo::kelda::appfw::IURCommandInterface;
 
+// A host object of one interface, as far as this program needs one: the objects live on main's
+// stack, so references are only counted, to be checked at the end.
 template <class I>
-bool isInterface(const ZEL::ZELUuid128& id) {
-    return I::interfaceTypeId()->idFirst == id.first && I::interfaceTypeId()->idSecond == id.second;
-}
-
-// The host's reference counting, as far as this program needs it: the objects live on main's
-// stack, so the count is only checked at the end.
-class Counted {
+class HostObject : public I {
 public:
+    void addRef() override { ++m_references; }
+    void release(ZEL::ZELIServiceDisposer**) override { --m_references; }
+    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
+        const bool known = is<ZEL::ZELIServiceInterface>(*id) || is<I>(*id);
+        *out = known ? static_cast<I*>(this) : nullptr;
+        return known ? 0 : 1;
+    }
+    std::string getName() override { return "consumer host object"; }
+    std::uint64_t getObjectId() override { return 0; }
+
     int references() const { return m_references; }
 
-protected:
-    void add() { ++m_references; }
-    void drop() { --m_references; }
-
 private:
+    template <class Interface>
+    static bool is(const ZEL::ZELUuid128& id) {
+        return Interface::interfaceTypeId()->idFirst == id.first &&
+               Interface::interfaceTypeId()->idSecond == id.second;
+    }
+
     int m_references = 0;
 };
 
 // "Greet": answers "hello, <name>" as its output "greeting".
-class GreetCommand : public ICmdCommandInterface, public Counted {
+class GreetCommand : public HostObject<ICmdCommandInterface> {
 public:
-    void addRef() override { add(); }
-    void release(ZEL::ZELIServiceDisposer**) override { drop(); }
-    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
-        const bool known =
-            isInterface<ZEL::ZELIServiceInterface>(*id) || isInterface<ICmdCommandInterface>(*id);
-        *out = known ? static_cast<ICmdCommandInterface*>(this) : nullptr;
-        return known ? 0 : 1;
-    }
-    std::string getName() override { return "Greet"; }
-    std::uint64_t getObjectId() override { return 2; }
-
     CmdInvocationOptions getOptions() override { return m_options; }
     void setOptions(const CmdInvocationOptions& options) override { m_options = options; }
     void execute(ZEL::ZELResult_24_8& result, const CmdParameters& parameters) override {
@@ -87,19 +84,8 @@ private:
 };
 
 // Knows the one command "Greet" of "ORVO.ConsumerPlugin".
-class CommandProcessor : public ICmdProcessorInterface, public Counted {
+class CommandProcessor : public HostObject<ICmdProcessorInterface> {
 public:
-    void addRef() override { add(); }
-    void release(ZEL::ZELIServiceDisposer**) override { drop(); }
-    std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
-        const bool known =
-            isInterface<ZEL::ZELIServiceInterface>(*id) || isInterface<ICmdProcessorInterface>(*id);
-        *out = known ? static_cast<ICmdProcessorInterface*>(this) : nullptr;
-        return known ? 0 : 1;
-    }
-    std::string getName() override { return "CommandProcessor"; }
-    std::uint64_t getObjectId() override { return 1; }
-
     void createCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& command,
                        const CmdInvocationContext& context) override {
         command.reset();
