@@ -7,6 +7,7 @@
 
 #include "framework/zel/ZELIServiceInterface.h"
 #include "framework/zel/ZELSmartPointer.h"
+#include "tests/support/InterfacePack.h"
 
 namespace dromla {
 namespace bench {
@@ -27,12 +28,7 @@ public:
             delete this;
     }
     std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
-        *out = nullptr;
-        if (matches<ZEL::ZELIServiceInterface>(*id)) {
-            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
-            return 0;
-        }
-        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
+        return dromla::testing::InterfacePack<First, Rest...>::cast(this, *id, out) ? 0 : 1;
     }
     // An interface may overload getName with an operation of its own; those stay visible.
     using First::getName;
@@ -53,18 +49,6 @@ public:
     }
 
 private:
-    template <class I>
-    static bool matches(const ZEL::ZELUuid128& id) {
-        return I::interfaceTypeId()->idFirst == id.first &&
-               I::interfaceTypeId()->idSecond == id.second;
-    }
-    template <class I>
-    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
-        if (!matches<I>(id)) return false;
-        *out = static_cast<I*>(this);
-        return true;
-    }
-
     std::atomic<int> m_count{0};
     bool m_deleteOnLastRelease;
 };

@@ -3,33 +3,33 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS DromlaPluginUtilities ZELKernelUtil_24_8 corvelle kernel32 dromla_host_interfaces
+# The stand-in's libraries keep the names they have in the build tree (DromlaPlatform::corvelle),
+# in an export set of their own that the package config loads before the library's.
+install(TARGETS ZELKernelUtil_24_8 corvelle kernel32 dromla_host_interfaces
+  EXPORT DromlaPlatformTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS DromlaPluginUtilities
   EXPORT DromlaPluginUtilitiesTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Headers of hidden internals stay out: a plug-in cannot use what they declare.
+# Headers of hidden internals live in detail/ folders and stay out: a plug-in cannot use what
+# they declare.
 install(DIRECTORY framework Utilities
   DESTINATION include/DromlaPluginUtilities
   FILES_MATCHING PATTERN "*.h"
-  PATTERN "CriticalSection.h" EXCLUDE
-  PATTERN "EmitInlineMembers.h" EXCLUDE
-  PATTERN "HandlerSnapshot.h" EXCLUDE
-  PATTERN "LoggerLookup.h" EXCLUDE
-  PATTERN "LogImpl.h" EXCLUDE
-  PATTERN "ZELLogImpl.h" EXCLUDE
-  PATTERN "TaskInvoker.h" EXCLUDE
-  PATTERN "ModelOfCurrentSession.h" EXCLUDE
-  PATTERN "ServiceProviderHelper.h" EXCLUDE
-  PATTERN "BrowserPayloads.h" EXCLUDE
-  PATTERN "ModelPersistenceRecord.h" EXCLUDE
-  PATTERN "RecordWriter.h" EXCLUDE)
+  PATTERN "detail" EXCLUDE)
 install(DIRECTORY platform/kernel/include/ platform/corvelle/include/ platform/host/include/
   DESTINATION include/DromlaPlatform
   FILES_MATCHING PATTERN "*.h")
 
 set(DROMLA_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DromlaPluginUtilities)
+install(EXPORT DromlaPlatformTargets
+  NAMESPACE DromlaPlatform::
+  DESTINATION ${DROMLA_CONFIG_DIR})
 install(EXPORT DromlaPluginUtilitiesTargets
   NAMESPACE DromlaPluginUtilities::
   DESTINATION ${DROMLA_CONFIG_DIR})

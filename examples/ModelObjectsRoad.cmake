@@ -1,6 +1,4 @@
-# The model-objects road and the stand-in's engineering-object model it runs on.
+# The model-objects road.
 target_sources(dromla_example PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ModelObjectsRoad.cpp
-  ${PROJECT_SOURCE_DIR}/tests/support/FakeDependencyStore.cpp
-  ${PROJECT_SOURCE_DIR}/tests/support/FakeEOMCore.cpp
 )

@@ -23,6 +23,7 @@
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "orvo/kelda/appfw/IPluginInterface.h"
 #include "orvo/kelda/appfw/ZELIGuiExecutiveInterface.h"
+#include "tests/support/InterfacePack.h"
 
 namespace example {
 namespace {
@@ -48,12 +49,7 @@ public:
         if (--m_references == 0) delete this;
     }
     std::int32_t castTo(const ZEL::ZELUuid128* id, void** out) override {
-        *out = nullptr;
-        if (matches<ZEL::ZELIServiceInterface>(*id)) {
-            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
-            return 0;
-        }
-        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
+        return dromla::testing::InterfacePack<First, Rest...>::cast(this, *id, out) ? 0 : 1;
     }
     std::string getName() override { return "road host object"; }
     std::uint64_t getObjectId() override { return 0; }
@@ -71,18 +67,6 @@ protected:
     virtual ~HostObject() = default;
 
 private:
-    template <class I>
-    static bool matches(const ZEL::ZELUuid128& id) {
-        return I::interfaceTypeId()->idFirst == id.first &&
-               I::interfaceTypeId()->idSecond == id.second;
-    }
-    template <class I>
-    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
-        if (!matches<I>(id)) return false;
-        *out = static_cast<I*>(this);
-        return true;
-    }
-
     std::atomic<int> m_references{0};
 };
 

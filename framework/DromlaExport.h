@@ -13,7 +13,7 @@
 
 // Marks an inline member of an exported class that the library exports as well, as a DLL export
 // of the class does with all its members: inline members are otherwise hidden here. The library
-// makes sure to emit each one (framework/EmitInlineMembers.h).
+// makes sure to emit each one (framework/detail/EmitInlineMembers.h).
 #if defined(_WIN32)
 #define DROMLA_INLINE_API
 #else

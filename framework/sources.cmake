@@ -10,7 +10,7 @@ target_sources(DromlaPluginUtilities PRIVATE
 )
 # Plug-in support helpers: service provider access, the current model, the message helper.
 target_sources(DromlaPluginUtilities PRIVATE
-  framework/appframe/pluginsupport/helpers/ServiceProviderHelper.cpp
-  framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.cpp
+  framework/appframe/pluginsupport/helpers/detail/ServiceProviderHelper.cpp
+  framework/appframe/pluginsupport/helpers/detail/ModelOfCurrentSession.cpp
   framework/appframe/pluginsupport/helpers/MessageHelper.cpp
 )

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "Utilities/events/CriticalSection.h"
 #include "Utilities/events/EventListener.h"
-#include "Utilities/events/HandlerSnapshot.h"
+#include "Utilities/events/detail/CriticalSection.h"
+#include "Utilities/events/detail/HandlerSnapshot.h"
 #include "Utilities/runtime/ServiceHelper.h"
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
 #include "ZEL/ZELResult_24_8.h"

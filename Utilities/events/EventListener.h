@@ -16,7 +16,6 @@ namespace plugin {
 namespace dromla {
 
 class EventHandler;
-class EventListenerAccess;
 
 // Subscribes its listener to each id once and remembers it, so it can be unsubscribed: the
 // domains of the listen table with their own event types and mode, any other id as a channel
@@ -76,8 +75,6 @@ protected:
 
 private:
     friend class EventHandler;
-    // Test seam: only a friend reaches the private, process-lived default instance to reset it.
-    friend class EventListenerAccess;
 
     using ListenMember = void (EventListener::*)(std::int64_t);
 

@@ -1,8 +1,8 @@
 #include "Utilities/model/BrowserHelper.h"
 
-#include "Utilities/model/BrowserPayloads.h"
 #include "Utilities/model/CmdInvoker.h"
 #include "Utilities/model/EntConvert.h"
+#include "Utilities/model/detail/BrowserPayloads.h"
 #include "Utilities/runtime/DataBunch.h"
 #include "Utilities/runtime/ServiceHelper.h"
 #include "ZEL/PersistenceFW/CAEData/IAssemblyInterface.h"

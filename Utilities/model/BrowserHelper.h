@@ -112,8 +112,6 @@ public:
     void showTab(MBTab view);
 
 private:
-    friend class BrowserHelperTables;
-
     // The tab's domain id: the stored one; for Model or Study not stored yet, the host's (then
     // stored); for any other tab 0 (then stored).
     static std::int64_t domainId(MBTab tab, ZEL::Framework::ZELIEventManagerInterface& events);

@@ -1,6 +1,6 @@
 #include "Utilities/model/EntConvert.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceIteratorInterface.h"

@@ -1,11 +1,11 @@
 #include "Utilities/model/EntityCompare.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 #include <functional>
 #include <tuple>
 
-#include "Utilities/model/EntityReferenceOf.h"
+#include "Utilities/model/detail/EntityReferenceOf.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
 

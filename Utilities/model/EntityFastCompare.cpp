@@ -1,8 +1,7 @@
 #include "Utilities/model/EntityFastCompare.h"
 
-#include "framework/EmitInlineMembers.h"
-
-#include "Utilities/model/EntityReferenceOf.h"
+#include "Utilities/model/detail/EntityReferenceOf.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {

@@ -1,6 +1,6 @@
 #include "Utilities/model/EntityHashCompare.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {

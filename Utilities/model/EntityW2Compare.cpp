@@ -1,6 +1,6 @@
 #include "Utilities/model/EntityW2Compare.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 #include "Utilities/model/EOMCompare.h"
 #include "Utilities/model/EntityCompare.h"

@@ -1,6 +1,6 @@
 #include "Utilities/model/GUIDEuqanPred.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 #include "Utilities/model/GUIDCompare.h"
 

@@ -1,9 +1,9 @@
 #include "Utilities/model/ModelHelper.h"
 
-#include "Utilities/model/ModelPersistenceRecord.h"
+#include "Utilities/model/detail/ModelPersistenceRecord.h"
 #include "Utilities/runtime/ServiceHelper.h"
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
-#include "framework/appframe/pluginsupport/helpers/ServiceProviderHelper.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ServiceProviderHelper.h"
 #include "framework/zel/ZELEvent.h"
 #include "framework/zel/ZELSmartPointer.h"
 #include "orvo/kelda/appfw/Corvelle.h"

@@ -1,6 +1,6 @@
 #include "Utilities/model/POCompare.h"
 
-#include "framework/EmitInlineMembers.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 #include "Utilities/model/GUIDCompare.h"
 #include "ZEL/ZELResult_24_8.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "Utilities/runtime/LoggerLookup.h"
-#include "Utilities/runtime/ZELLogImpl.h"
+#include "Utilities/runtime/detail/LoggerLookup.h"
+#include "Utilities/runtime/detail/ZELLogImpl.h"
 #include "ZEL/Threading/RecursiveMutex_24_8.h"
 
 namespace orvo {

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "Utilities/runtime/LoggerLookup.h"
+#include "Utilities/runtime/detail/LoggerLookup.h"
 #include "ZEL/Threading/RecursiveMutex_24_8.h"
 #include "win/DebugApi.h"
 

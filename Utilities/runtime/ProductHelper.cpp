@@ -10,7 +10,7 @@
 #include "ZEL/PersistenceFW/CAEData/IProjectInterface.h"
 #include "ZEL/PersistenceFW/CAEData/ProjectInfo.h"
 #include "ZEL/ZELResult_24_8.h"
-#include "framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ModelOfCurrentSession.h"
 #include "framework/zel/GUIDDATA.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"

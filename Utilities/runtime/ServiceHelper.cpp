@@ -4,8 +4,8 @@
 
 #include "ZEL/ZELException_24.h"
 #include "ZEL/ZELResult_24_8.h"
-#include "framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.h"
-#include "framework/appframe/pluginsupport/helpers/ServiceProviderHelper.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ModelOfCurrentSession.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ServiceProviderHelper.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/ZELITrashBinFactoryInterface.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"

@@ -2,7 +2,7 @@
 
 #include "Utilities/runtime/DataBunch.h"
 #include "Utilities/runtime/ServiceHelper.h"
-#include "Utilities/runtime/TaskInvoker.h"
+#include "Utilities/runtime/detail/TaskInvoker.h"
 #include "ZEL/ZELAny_24_8.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "framework/zel/ZELSmartPointer.h"

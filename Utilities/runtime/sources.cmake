@@ -7,9 +7,9 @@ target_sources(DromlaPluginUtilities PRIVATE
   Utilities/runtime/Logger.cpp
   Utilities/runtime/ScopeLog.cpp
   Utilities/runtime/LogHelper.cpp
-  Utilities/runtime/ZELLogImpl.cpp
+  Utilities/runtime/detail/ZELLogImpl.cpp
   Utilities/runtime/TaskHelper.cpp
-  Utilities/runtime/TaskInvoker.cpp
+  Utilities/runtime/detail/TaskInvoker.cpp
   Utilities/runtime/ScopeWait.cpp
   Utilities/runtime/SessionManager.cpp
   Utilities/runtime/ISessionObserver.cpp

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Utilities/events/CriticalSection.h"
 #include "Utilities/events/ImproperLockException.h"
+#include "Utilities/events/detail/CriticalSection.h"
 
 namespace dromla {
 namespace testing {

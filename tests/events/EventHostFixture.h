@@ -47,7 +47,7 @@ protected:
         });
         onTearDown([this] {
             Corvelle::zelServiceAccess_ = access;
-            orvo::kelda::plugin::dromla::EventListenerAccess::resetDefaultListener();
+            ::dromla::testing::EventListenerAccess::resetDefaultListener();
         });
         onTearDown([] { EventHandler::instance()->removeAllEventHandler(); });
     }

@@ -26,13 +26,13 @@
 
 namespace {
 
+using dromla::testing::BrowserHelperTables;
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
-using orvo::kelda::plugin::dromla::BrowserHelperTables;
 using MBTab = BrowserHelper::MBTab;
 using Entity = BrowserHelper::Entity;
 using dromla::testing::listedKeys;

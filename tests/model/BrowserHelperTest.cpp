@@ -14,11 +14,11 @@
 
 namespace {
 
+using dromla::testing::BrowserHelperTables;
 using dromla::testing::FakeEventManager;
 using dromla::testing::HostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::BrowserHelper;
-using orvo::kelda::plugin::dromla::BrowserHelperTables;
 using MBTab = BrowserHelper::MBTab;
 using DomainIds = std::map<MBTab, std::int64_t>;
 

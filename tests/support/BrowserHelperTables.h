@@ -9,22 +9,28 @@
 
 #include "Utilities/model/BrowserHelper.h"
 
-namespace orvo {
-namespace kelda {
-namespace plugin {
 namespace dromla {
+namespace testing {
 
 // The tables are never cleared in a process: tests that depend on their contents run in a
 // child process of their own.
 class BrowserHelperTables {
 public:
-    static std::map<BrowserHelper::MBTab, std::int64_t> domainIds() {
-        return BrowserHelper::m_tabDomainIds;
-    }
-    static std::map<icu::UnicodeString, BrowserHelper::MBTab> typeTable() {
-        return BrowserHelper::m_typename2mbtab;
-    }
+    using MBTab = orvo::kelda::plugin::dromla::BrowserHelper::MBTab;
+
+    // A copy of the tab-to-domain-id table.
+    static std::map<MBTab, std::int64_t> domainIds();
+    // A copy of the type-name-to-tab table.
+    static std::map<icu::UnicodeString, MBTab> typeTable();
 };
+
+}  // namespace testing
+}  // namespace dromla
+
+namespace orvo {
+namespace kelda {
+namespace plugin {
+namespace dromla {
 
 // Prints a tab by its name, so that test parameters and failures read well.
 inline void PrintTo(BrowserHelper::MBTab tab, std::ostream* out) {

@@ -1,30 +1,23 @@
 #include "tests/support/EntityCompareAccess.h"
 
 #include "Utilities/model/EntityCompare.h"
+#include "tests/support/PrivateAccess.h"
 
 namespace dromla {
 namespace testing {
 
-namespace {
-
 using AdapterHandle = ZEL::ZELSmartPointer<orvo::kelda::appfw::IInterfaceAdapterManagerInterface>;
 
-AdapterHandle& adapterSlot();
-
-// An explicit instantiation may name a private member; the friend it defines hands the member
-// out. This is the only place that reaches into the class.
-template <AdapterHandle* Slot>
-struct AdapterSlotAccess {
-    friend AdapterHandle& adapterSlot() { return *Slot; }
+struct EntityCompareAdapterSlot {
+    using Type = AdapterHandle*;
+    friend Type privateMember(EntityCompareAdapterSlot);
 };
+template class PrivateAccess<EntityCompareAdapterSlot,
+                             &orvo::kelda::plugin::dromla::EntityCompare::m_spAdpMgr>;
 
-template struct AdapterSlotAccess<&orvo::kelda::plugin::dromla::EntityCompare::m_spAdpMgr>;
+AdapterHandle& entityCompareAdapterManager() { return *privateMember(EntityCompareAdapterSlot{}); }
 
-}  // namespace
-
-AdapterHandle& entityCompareAdapterManager() { return adapterSlot(); }
-
-void resetEntityCompareAdapterManager() { adapterSlot().reset(); }
+void resetEntityCompareAdapterManager() { privateMember(EntityCompareAdapterSlot{})->reset(); }
 
 }  // namespace testing
 }  // namespace dromla

@@ -3,10 +3,8 @@
 
 #include "Utilities/events/EventListener.h"
 
-namespace orvo {
-namespace kelda {
-namespace plugin {
 namespace dromla {
+namespace testing {
 
 // The default listener keeps its listener and subscription bookkeeping for the process; a test
 // host is new for every test, so each test ends by resetting it.
@@ -15,14 +13,10 @@ public:
     // Releases the default listener's listener reference and forgets its subscriptions and
     // listen table. Asks the host for the listener and the table ids on the way, as every use of
     // the default listener does, so call it while the test host is still installed.
-    static void resetDefaultListener() {
-        *EventListener::getDefListener() = EventListener(EventListener::ListenerHandle());
-    }
+    static void resetDefaultListener();
     // The default listener itself (the same lookups as above).
-    static EventListener& defaultListener() { return *EventListener::getDefListener(); }
+    static orvo::kelda::plugin::dromla::EventListener& defaultListener();
 };
 
+}  // namespace testing
 }  // namespace dromla
-}  // namespace plugin
-}  // namespace kelda
-}  // namespace orvo

@@ -14,6 +14,7 @@
 #include "framework/zel/ZELIServiceInterface.h"
 #include "framework/zel/ZELSmartPointer.h"
 #include "tests/support/FakeObjectCounters.h"
+#include "tests/support/InterfacePack.h"
 
 namespace dromla {
 namespace testing {
@@ -104,11 +105,7 @@ public:
             if (refused != m_refusals.end()) return refused->second;
         }
         if (m_refuseAll != 0) return m_refuseAll;
-        if (matches<ZEL::ZELIServiceInterface>(*id)) {
-            *out = static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
-            return 0;
-        }
-        return (castToOne<First>(*id, out) || ... || castToOne<Rest>(*id, out)) ? 0 : 1;
+        return Pack::cast(this, *id, out) ? 0 : 1;
     }
 
     // An interface may overload getName with an operation of its own; those stay visible.
@@ -130,9 +127,7 @@ public:
         return result;
     }
     // The object as its first interface's base, as the host hands it out (no reference).
-    ZEL::ZELIServiceInterface* asService() noexcept {
-        return static_cast<ZEL::ZELIServiceInterface*>(static_cast<First*>(this));
-    }
+    ZEL::ZELIServiceInterface* asService() noexcept { return Pack::asService(this); }
 
     // Every cast is refused with rc (0 restores the normal answers).
     void refuseCasts(std::int32_t rc) noexcept { m_refuseAll = rc; }
@@ -182,17 +177,7 @@ protected:
     }
 
 private:
-    template <class I>
-    static bool matches(const ZEL::ZELUuid128& id) {
-        const ZELInterfaceTypeId* record = I::interfaceTypeId();
-        return record->idFirst == id.first && record->idSecond == id.second;
-    }
-    template <class I>
-    bool castToOne(const ZEL::ZELUuid128& id, void** out) {
-        if (!matches<I>(id)) return false;
-        *out = static_cast<I*>(this);
-        return true;
-    }
+    using Pack = InterfacePack<First, Rest...>;
 
     std::string m_name;
     std::uint64_t m_objectId;

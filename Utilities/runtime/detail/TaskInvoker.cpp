@@ -1,4 +1,4 @@
-#include "Utilities/runtime/TaskInvoker.h"
+#include "Utilities/runtime/detail/TaskInvoker.h"
 
 namespace orvo {
 namespace kelda {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Utilities/runtime/LogImpl.h"
-#include "Utilities/runtime/LoggerLookup.h"
+#include "Utilities/runtime/detail/LogImpl.h"
+#include "Utilities/runtime/detail/LoggerLookup.h"
 
 namespace orvo {
 namespace kelda {

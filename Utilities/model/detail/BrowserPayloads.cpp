@@ -1,6 +1,6 @@
-#include "Utilities/model/BrowserPayloads.h"
+#include "Utilities/model/detail/BrowserPayloads.h"
 
-#include "Utilities/model/RecordWriter.h"
+#include "Utilities/model/detail/RecordWriter.h"
 #include "ZEL/ZELMarshaller_24_8.h"
 
 namespace orvo {

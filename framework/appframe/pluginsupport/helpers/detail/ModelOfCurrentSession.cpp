@@ -1,4 +1,4 @@
-#include "framework/appframe/pluginsupport/helpers/ModelOfCurrentSession.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ModelOfCurrentSession.h"
 
 #include "ZEL/PersistenceFW/CAEData/IPFWInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPersistenceSessionInterface.h"

@@ -3,7 +3,7 @@
 
 #include <unicode/unistr.h>
 
-#include "Utilities/model/RecordWriter.h"
+#include "Utilities/model/detail/RecordWriter.h"
 #include "ZEL/ZELAny_24_8.h"
 
 namespace orvo {

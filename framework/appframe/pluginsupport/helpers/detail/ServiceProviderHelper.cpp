@@ -1,4 +1,4 @@
-#include "framework/appframe/pluginsupport/helpers/ServiceProviderHelper.h"
+#include "framework/appframe/pluginsupport/helpers/detail/ServiceProviderHelper.h"
 
 #include <iostream>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Utilities/events/CriticalSection.h"
+#include "Utilities/events/detail/CriticalSection.h"
 
 #include "Utilities/events/ImproperLockException.h"
 

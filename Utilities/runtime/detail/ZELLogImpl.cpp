@@ -1,4 +1,4 @@
-#include "Utilities/runtime/ZELLogImpl.h"
+#include "Utilities/runtime/detail/ZELLogImpl.h"
 
 #include <utility>
 

@@ -1,0 +1,5 @@
+// A library source that includes test support: the library's include folders must not find it.
+#include "Utilities/model/GUIDCompare.h"
+#include "framework/zel/GUIDDATA.h"
+#include "orvo/kelda/appfw/Corvelle.h"
+#include "tests/support/FakeHostObject.h"
