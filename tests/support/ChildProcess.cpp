@@ -9,6 +9,19 @@
 
 #include <gtest/gtest.h>
 
+// Under AddressSanitizer the leak check normally runs at exit, which a child skips: it runs it
+// itself.
+#if defined(__SANITIZE_ADDRESS__)
+#define DROMLA_CHILD_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DROMLA_CHILD_LEAK_CHECK 1
+#endif
+#endif
+#ifdef DROMLA_CHILD_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dromla {
 namespace testing {
 
@@ -20,7 +33,27 @@ void flushOutput() {
     std::fflush(nullptr);
 }
 
+// The exit code of a child whose body left memory unreachable.
+constexpr int kLeakedCode = 3;
+
+// Runs the leak check a normal exit would run: true when it found a leak (it has printed it).
+bool leakCheckFindsLeaks() {
+#ifdef DROMLA_CHILD_LEAK_CHECK
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+bool childProcessesCheckLeaks() noexcept {
+#ifdef DROMLA_CHILD_LEAK_CHECK
+    return true;
+#else
+    return false;
+#endif
+}
 
 void expectInChildProcess(const std::function<void()>& body) {
     flushOutput();
@@ -37,6 +70,10 @@ void expectInChildProcess(const std::function<void()>& body) {
         } catch (...) {
             std::cerr << "child process: uncaught exception" << std::endl;
             code = 2;
+        }
+        if (leakCheckFindsLeaks()) {
+            std::cerr << "child process: the body leaked memory (the report is above)" << std::endl;
+            if (code == 0) code = kLeakedCode;
         }
         flushOutput();
         // No exit handlers: the parent's objects, copied into the child, are not the child's to
