@@ -9,18 +9,7 @@
 
 #include <gtest/gtest.h>
 
-// Under AddressSanitizer the leak check normally runs at exit, which a child skips: it runs it
-// itself.
-#if defined(__SANITIZE_ADDRESS__)
-#define DROMLA_CHILD_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DROMLA_CHILD_LEAK_CHECK 1
-#endif
-#endif
-#ifdef DROMLA_CHILD_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/LeakSanitizer.h"
 
 namespace dromla {
 namespace testing {
@@ -36,9 +25,10 @@ void flushOutput() {
 // The exit code of a child whose body left memory unreachable.
 constexpr int kLeakedCode = 3;
 
-// Runs the leak check a normal exit would run: true when it found a leak (it has printed it).
+// Runs the leak check that a normal exit would run and `_exit` skips: true when it found a leak
+// (it has printed it).
 bool leakCheckFindsLeaks() {
-#ifdef DROMLA_CHILD_LEAK_CHECK
+#ifdef DROMLA_LEAK_SANITIZER
     return __lsan_do_recoverable_leak_check() != 0;
 #else
     return false;
@@ -48,7 +38,7 @@ bool leakCheckFindsLeaks() {
 }  // namespace
 
 bool childProcessesCheckLeaks() noexcept {
-#ifdef DROMLA_CHILD_LEAK_CHECK
+#ifdef DROMLA_LEAK_SANITIZER
     return true;
 #else
     return false;
