@@ -9,8 +9,9 @@
 set -eu
 
 # What starts a thread: the standard thread types and async, POSIX threads, TBB's parallel
-# algorithms, and the stand-in GUI executive, whose work thread runs posted work.
-pattern='std::j?thread([^:]|$)|std::async|pthread_create|tbb::(parallel_|task_group|task_arena)|SimulatedGuiExecutive|guiExecutive\('
+# algorithms, the tests' start gate for threads, and the stand-in GUI executive, whose work thread
+# runs posted work.
+pattern='std::j?thread([^:]|$)|std::async|pthread_create|tbb::(parallel_|task_group|task_arena)|runTogether\(|SimulatedGuiExecutive|guiExecutive\('
 
 status=0
 while read -r program labels source; do
