@@ -145,24 +145,31 @@ public:
     void publishEvent(ZEL::ZELResult_24_8& result, const ZEL::Framework::ZELEvent& event,
                       std::int32_t) override {
         m_last = event;
+        ++m_events;
         result.code = 0;
     }
     void fireEvent(ZEL::ZELResult_24_8& result, const ZEL::Framework::ZELEvent& event, std::int32_t,
                    const Listener&) override {
         m_last = event;
+        ++m_events;
         result.code = 0;
     }
 
+    // The events given to it so far.
+    std::int64_t events() const noexcept { return m_events; }
+
 private:
     ZEL::Framework::ZELEvent m_last;
+    std::int64_t m_events = 0;
 };
 
 // The host of one benchmark run: the stand-ins in the host service cache and `count` entities.
+// It takes back just the handles it installed, so that no other run's host objects go with it.
 class BenchHost {
 public:
-    explicit BenchHost(std::size_t count) : m_objects(std::make_unique<Entity[]>(count)) {
-        Corvelle::eventManager_ =
-            (new LastEventManager)->handle<ZEL::Framework::ZELIEventManagerInterface>();
+    explicit BenchHost(std::size_t count)
+        : m_events(new LastEventManager), m_objects(std::make_unique<Entity[]>(count)) {
+        Corvelle::eventManager_ = m_events->handle<ZEL::Framework::ZELIEventManagerInterface>();
         Corvelle::rootManager_ =
             (new RootManager)->handle<orvo::kelda::appfw::IRootManagerInterface>();
         entities.reserve(count);
@@ -173,12 +180,23 @@ public:
     }
     ~BenchHost() {
         entities.clear();
-        Corvelle::clear();  // the last event goes with the event manager
+        // The last event goes with the event manager.
+        Corvelle::eventManager_.reset();
+        Corvelle::rootManager_.reset();
+    }
+    BenchHost(const BenchHost&) = delete;
+    BenchHost& operator=(const BenchHost&) = delete;
+
+    // Marks the run failed unless the helper published one event per iteration.
+    void checkOneEventPerIteration(benchmark::State& state) const {
+        if (m_events->events() != static_cast<std::int64_t>(state.iterations()))
+            state.SkipWithError("the helper did not publish one event per iteration");
     }
 
     IEntities entities;
 
 private:
+    LastEventManager* m_events;           // alive while the host service cache holds it
     std::unique_ptr<Entity[]> m_objects;  // side by side, as the host keeps its entities
 };
 
@@ -186,6 +204,7 @@ void AddNodes(benchmark::State& state) {
     BenchHost host(static_cast<std::size_t>(state.range(0)));
     BrowserHelper helper;
     for (auto _ : state) helper.addNodes(host.entities);
+    host.checkOneEventPerIteration(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -193,6 +212,7 @@ void RemoveNodes(benchmark::State& state) {
     BenchHost host(static_cast<std::size_t>(state.range(0)));
     BrowserHelper helper;
     for (auto _ : state) helper.removeNodes(host.entities);
+    host.checkOneEventPerIteration(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -1,8 +1,7 @@
 // Running a host command through the invoker against the same host calls written by hand. On a
 // busy machine compare them with --benchmark_enable_random_interleaving=true, so that both meet
-// the same load.
+// the same load. Every run installs its own command processor and takes it back at its end.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "Utilities/model/CmdInvoker.h"
 #include "Utilities/runtime/DataBunch.h"
 #include "bench/CountedHostObject.h"
+#include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/ICmdProcessorInterface.h"
@@ -19,7 +19,9 @@ namespace {
 
 using orvo::kelda::appfw::CmdInvocationContext;
 using orvo::kelda::appfw::CmdInvocationOptions;
+using orvo::kelda::appfw::CmdParameter;
 using orvo::kelda::appfw::CmdParameters;
+using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::appfw::ICmdCommandInterface;
 using orvo::kelda::appfw::ICmdProcessorInterface;
 using orvo::kelda::plugin::dromla::CmdInvoker;
@@ -27,13 +29,15 @@ using orvo::kelda::plugin::dromla::DataBunch;
 
 using dromla::bench::CountedHostObject;
 
-// A command that looks at its parameters and succeeds.
+constexpr std::size_t kParameters = 3;
+
+// A command that counts its runs with the expected number of parameters, and succeeds.
 class BenchCommand : public CountedHostObject<ICmdCommandInterface> {
 public:
     CmdInvocationOptions getOptions() override { return m_options; }
     void setOptions(const CmdInvocationOptions& options) override { m_options = options; }
     void execute(ZEL::ZELResult_24_8& result, const CmdParameters& parameters) override {
-        benchmark::DoNotOptimize(parameters.size());
+        if (parameters.size() == kParameters) ++m_runs;
         result.code = 0;
     }
     CmdParameters getOutputParameters() override { return CmdParameters(); }
@@ -44,8 +48,11 @@ public:
     }
     CmdInvocationContext getInvocationContext() override { return CmdInvocationContext(); }
 
+    std::int64_t runs() const noexcept { return m_runs; }
+
 private:
     CmdInvocationOptions m_options{};
+    std::int64_t m_runs = 0;
 };
 
 class BenchProcessor : public CountedHostObject<ICmdProcessorInterface> {
@@ -69,18 +76,30 @@ public:
         result.code = 0;
     }
 
+    const BenchCommand& command() const { return m_command; }
+
 private:
     BenchCommand m_command;
 };
 
-BenchProcessor& processor() {
-    static BenchProcessor* const instance = [] {
-        auto* made = new BenchProcessor();
-        made->addRef();
-        orvo::kelda::appfw::Corvelle::commandProcessor_.ptr = made;
-        return made;
-    }();
-    return *instance;
+// The run's processor in the host service cache while this lives.
+class InstalledProcessor {
+public:
+    explicit InstalledProcessor(BenchProcessor& processor) {
+        Corvelle::commandProcessor_ = processor.handle<ICmdProcessorInterface>();
+    }
+    ~InstalledProcessor() { Corvelle::commandProcessor_.reset(); }
+    InstalledProcessor(const InstalledProcessor&) = delete;
+    InstalledProcessor& operator=(const InstalledProcessor&) = delete;
+};
+
+// Marks the run failed unless the command ran once per iteration, with its parameters, and
+// every handle on the host objects was given back.
+void checkCommandRan(benchmark::State& state, const BenchProcessor& processor) {
+    if (processor.command().runs() != static_cast<std::int64_t>(state.iterations()))
+        state.SkipWithError("the command did not run once per iteration with its parameters");
+    else if (processor.references() != 0 || processor.command().references() != 0)
+        state.SkipWithError("a handle on the run's host objects was kept");
 }
 
 DataBunch threeEntries() {
@@ -90,28 +109,44 @@ DataBunch threeEntries() {
 }
 
 void CmdInvokerInvokeBunch(benchmark::State& state) {
-    processor();
-    const DataBunch bunch = threeEntries();
-    CmdInvoker invoker("Measure", "ORVO.GeometryPlugin");
-    for (auto _ : state) {
-        const ZEL::ZELResult_24_8 result = invoker.invoke(bunch);
-        benchmark::DoNotOptimize(result.code);
+    BenchProcessor processor;
+    {
+        const InstalledProcessor installed(processor);
+        const DataBunch bunch = threeEntries();
+        CmdInvoker invoker("Measure", "ORVO.GeometryPlugin");
+        for (auto _ : state) {
+            const ZEL::ZELResult_24_8 result = invoker.invoke(bunch);
+            benchmark::DoNotOptimize(result.code);
+        }
     }
+    checkCommandRan(state, processor);
 }
 BENCHMARK(CmdInvokerInvokeBunch);
 
-// The same host calls by hand: the command made once, then the parameters and the run.
+// The same host calls by hand: the command made once, then per run the parameter list built
+// from the same values in the same (ascending name) order, and the run.
 void HandWrittenInvokeBunch(benchmark::State& state) {
-    processor();
-    const DataBunch bunch = threeEntries();
-    ZEL::ZELSmartPointer<ICmdCommandInterface> command;
-    orvo::kelda::appfw::Corvelle::commandProcessor_->createCommand(
-        command, CmdInvocationContext{"ORVO.GeometryPlugin", "Measure", ZEL::ZELIService()});
-    for (auto _ : state) {
-        ZEL::ZELResult_24_8 result;
-        command->execute(result, bunch.toCmdParams());
-        benchmark::DoNotOptimize(result.code);
+    BenchProcessor processor;
+    {
+        const InstalledProcessor installed(processor);
+        const ZEL::ZELAny_24_8 length = ZEL::makeStringAny("6");
+        const ZEL::ZELAny_24_8 unit = ZEL::makeStringAny("mm");
+        const ZEL::ZELAny_24_8 width = ZEL::makeStringAny("7");
+        ZEL::ZELSmartPointer<ICmdCommandInterface> command;
+        Corvelle::commandProcessor_->createCommand(
+            command, CmdInvocationContext{"ORVO.GeometryPlugin", "Measure", ZEL::ZELIService()});
+        for (auto _ : state) {
+            CmdParameters parameters;
+            parameters.reserve(kParameters);
+            parameters.push_back(CmdParameter{"length", length});
+            parameters.push_back(CmdParameter{"unit", unit});
+            parameters.push_back(CmdParameter{"width", width});
+            ZEL::ZELResult_24_8 result;
+            command->execute(result, parameters);
+            benchmark::DoNotOptimize(result.code);
+        }
     }
+    checkCommandRan(state, processor);
 }
 BENCHMARK(HandWrittenInvokeBunch);
 

@@ -40,6 +40,9 @@ public:
     std::string getName() override { return "CountedHostObject"; }
     std::uint64_t getObjectId() override { return 1; }
 
+    // The references held on this object now; 0 once every handle on it was released.
+    int references() const noexcept { return m_count.load(std::memory_order_acquire); }
+
     // A new handle on this object as I (one more reference).
     template <class I>
     ZEL::ZELSmartPointer<I> handle() {

@@ -1,5 +1,6 @@
-// Event dispatch against a locked copy of a handler vector, and a cached service getter against
-// a map lookup by a freshly built key, side by side in one run.
+// Event dispatch against a careful hand-written dispatcher, and a cached service getter against
+// a map lookup by a freshly built key, side by side in one run. Every run installs its own host
+// objects and takes them back before it ends, so runs may come in any order.
 
 #include <atomic>
 #include <cstdint>
@@ -29,35 +30,69 @@ constexpr std::int64_t kDomain = 4711;
 
 using dromla::bench::CountingHandler;
 
+// Marks the run failed unless every handler was called once per iteration.
+void checkEveryHandlerRan(benchmark::State& state, const std::vector<CountingHandler>& handlers) {
+    for (const CountingHandler& handler : handlers) {
+        if (handler.calls() != static_cast<std::int64_t>(state.iterations())) {
+            state.SkipWithError("a handler was not called once per event");
+            return;
+        }
+    }
+}
+
+// The run's handlers registered with the dispatcher for kDomain, and unregistered at the end.
+class RegisteredHandlers {
+public:
+    explicit RegisteredHandlers(std::vector<CountingHandler>& handlers)
+        : m_dispatcher(*EventHandler::instance()) {
+        for (CountingHandler& handler : handlers)
+            m_dispatcher.addDomainEventHandler(kDomain, &handler);
+    }
+    ~RegisteredHandlers() { m_dispatcher.removeDomainEventHandlers(kDomain); }
+    RegisteredHandlers(const RegisteredHandlers&) = delete;
+    RegisteredHandlers& operator=(const RegisteredHandlers&) = delete;
+
+    EventHandler& dispatcher() { return m_dispatcher; }
+
+private:
+    EventHandler& m_dispatcher;
+};
+
 void Dispatch(benchmark::State& state) {
     std::vector<CountingHandler> handlers(static_cast<std::size_t>(state.range(0)));
-    EventHandler& dispatcher = *EventHandler::instance();
-    for (CountingHandler& handler : handlers) dispatcher.addDomainEventHandler(kDomain, &handler);
     ZEL::Framework::ZELEvent event;
     event.domainId = kDomain;
-    for (auto _ : state) benchmark::DoNotOptimize(dispatcher.handleEvent(event));
-    dispatcher.removeDomainEventHandlers(kDomain);
+    {
+        RegisteredHandlers registered(handlers);
+        EventHandler& dispatcher = registered.dispatcher();
+        for (auto _ : state) benchmark::DoNotOptimize(dispatcher.handleEvent(event));
+    }
+    checkEveryHandlerRan(state, handlers);
 }
 BENCHMARK(Dispatch)->Arg(1)->Arg(8)->Arg(64);
 
 // The baseline, in the same shared library as the handlers.
 void DispatchBaseline(benchmark::State& state) {
     std::vector<CountingHandler> handlers(static_cast<std::size_t>(state.range(0)));
-    dromla::bench::LockedHandlerVector baseline;
-    for (CountingHandler& handler : handlers) baseline.add(&handler);
     ZEL::Framework::ZELEvent event;
     event.domainId = kDomain;
-    for (auto _ : state) benchmark::DoNotOptimize(baseline.dispatch(event));
+    {
+        dromla::bench::LockedHandlerVector baseline;
+        for (CountingHandler& handler : handlers) baseline.add(&handler);
+        for (auto _ : state) benchmark::DoNotOptimize(baseline.dispatch(event));
+    }
+    checkEveryHandlerRan(state, handlers);
 }
 BENCHMARK(DispatchBaseline)->Arg(1)->Arg(8)->Arg(64);
 
 const char* const kSolverKey = "orvo.kelda.plugin.motion.SolverService";
 
 using CountedService = dromla::bench::CountedHostObject<ZEL::ZELIServiceInterface>;
+using CountedProvider =
+    dromla::bench::CountedHostObject<ZEL::Framework::ZELIServiceProviderInterface>;
 
 // A provider that serves one object under every name.
-class SingleServiceProvider
-    : public dromla::bench::CountedHostObject<ZEL::Framework::ZELIServiceProviderInterface> {
+class SingleServiceProvider : public CountedProvider {
 public:
     explicit SingleServiceProvider(ZEL::ZELIServiceInterface* service) : m_service(service) {}
     void getService(ZEL::ZELResult_24_8&, std::string, std::string,
@@ -70,6 +105,7 @@ private:
     ZEL::ZELIServiceInterface* m_service;
 };
 
+// Hands out a new reference to its provider, or a null handle without one.
 class ProviderAccess : public ZEL::Framework::ZELIServiceAccess {
 public:
     explicit ProviderAccess(ZEL::Framework::ZELIServiceProviderInterface* provider)
@@ -78,6 +114,7 @@ public:
     ZEL::ZELSmartPointer<ZEL::Framework::ZELIServiceProviderInterface> getServiceProvider()
         override {
         ZEL::ZELSmartPointer<ZEL::Framework::ZELIServiceProviderInterface> provider;
+        if (m_provider == nullptr) return provider;
         m_provider->addRef();
         provider.ptr = m_provider;
         return provider;
@@ -90,14 +127,41 @@ private:
     ZEL::Framework::ZELIServiceProviderInterface* m_provider;
 };
 
+// The run's provider installed into the library's service lookup; at the end the cache is
+// emptied and the library's provider handles are taken back, so that the library holds no
+// handle on these objects once they are gone.
+class InstalledProvider {
+public:
+    explicit InstalledProvider(ZEL::Framework::ZELIServiceProviderInterface* provider)
+        : m_access(provider) {
+        ServiceHelper::setZELServiceAccess(&m_access);
+    }
+    ~InstalledProvider() {
+        ServiceHelper::releaseServices();
+        ProviderAccess withoutProvider(nullptr);
+        ServiceHelper::setZELServiceAccess(&withoutProvider);
+    }
+    InstalledProvider(const InstalledProvider&) = delete;
+    InstalledProvider& operator=(const InstalledProvider&) = delete;
+
+private:
+    ProviderAccess m_access;
+};
+
 void CachedServiceGetter(benchmark::State& state) {
     CountedService service;
     SingleServiceProvider provider(&service);
-    ProviderAccess access(&provider);
-    ServiceHelper::setZELServiceAccess(&access);
-    benchmark::DoNotOptimize(ServiceHelper::getSolverService().ptr);  // fills the cache
-    for (auto _ : state) benchmark::DoNotOptimize(ServiceHelper::getSolverService().ptr);
-    ServiceHelper::releaseServices();
+    {
+        InstalledProvider installed(&provider);
+        // Fills the cache; a lookup that misses the provider's object measures nothing useful.
+        if (ServiceHelper::getSolverService().ptr != &service) {
+            state.SkipWithError("the service lookup did not find the provider's service");
+            return;
+        }
+        for (auto _ : state) benchmark::DoNotOptimize(ServiceHelper::getSolverService().ptr);
+    }
+    if (service.references() != 0 || provider.references() != 0)
+        state.SkipWithError("the library kept a handle on the run's host objects");
 }
 BENCHMARK(CachedServiceGetter);
 

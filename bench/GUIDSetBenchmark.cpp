@@ -46,6 +46,10 @@ void GUIDCompareSetInsertFind(benchmark::State& state) {
         std::size_t found = 0;
         for (const GUIDDATA& id : source) found += set.count(id);
         benchmark::DoNotOptimize(found);
+        if (found != kIds) {
+            state.SkipWithError("an inserted id was not found");
+            break;
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kIds));
 }
@@ -60,6 +64,10 @@ void PairSetInsertFind(benchmark::State& state) {
         std::size_t found = 0;
         for (const auto& id : source) found += set.count(id);
         benchmark::DoNotOptimize(found);
+        if (found != kIds) {
+            state.SkipWithError("an inserted id was not found");
+            break;
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kIds));
 }

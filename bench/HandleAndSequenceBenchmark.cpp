@@ -83,5 +83,3 @@ void VectorCopyThenWrite(benchmark::State& state) {
 BENCHMARK(VectorCopyThenWrite)->Arg(1)->Arg(100)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

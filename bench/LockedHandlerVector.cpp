@@ -1,22 +1,34 @@
 #include "bench/LockedHandlerVector.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace dromla {
 namespace bench {
 
-void LockedHandlerVector::add(orvo::kelda::plugin::dromla::IZELEventHandler* handler) {
+using orvo::kelda::plugin::dromla::IZELEventHandler;
+
+void LockedHandlerVector::add(IZELEventHandler* handler) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_handlers.push_back(handler);
 }
 
 bool LockedHandlerVector::dispatch(const ZEL::Framework::ZELEvent& event) {
-    std::vector<orvo::kelda::plugin::dromla::IZELEventHandler*> copy;
+    IZELEventHandler* onStack[kOnStack];
+    std::unique_ptr<IZELEventHandler*[]> onHeap;
+    IZELEventHandler** copy = onStack;
+    std::size_t count = 0;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        copy = m_handlers;
+        count = m_handlers.size();
+        if (count > kOnStack) {
+            onHeap.reset(new IZELEventHandler*[count]);
+            copy = onHeap.get();
+        }
+        std::copy(m_handlers.begin(), m_handlers.end(), copy);
     }
-    for (orvo::kelda::plugin::dromla::IZELEventHandler* handler : copy)
-        handler->handleEvent(event.domainId, event);
-    return !copy.empty();
+    for (std::size_t i = 0; i < count; ++i) copy[i]->handleEvent(event.domainId, event);
+    return count != 0;
 }
 
 }  // namespace bench

@@ -14,6 +14,7 @@ install(DIRECTORY framework Utilities
   DESTINATION include/DromlaPluginUtilities
   FILES_MATCHING PATTERN "*.h"
   PATTERN "CriticalSection.h" EXCLUDE
+  PATTERN "EmitInlineMembers.h" EXCLUDE
   PATTERN "HandlerSnapshot.h" EXCLUDE
   PATTERN "LoggerLookup.h" EXCLUDE
   PATTERN "LogImpl.h" EXCLUDE

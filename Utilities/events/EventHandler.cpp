@@ -55,6 +55,17 @@ auto positionOf(Handlers& handlers, IZELEventHandler* handler) {
                             });
 }
 
+// Works out again which of a domain's handlers a dispatch calls: those with an empty list, in
+// address order. The targets always have room for every entry (an add reserves it before it
+// inserts), so this never allocates and never throws.
+template <class Domain>
+void refreshTargets(Domain& domain) {
+    domain.targets.clear();
+    for (const auto& entry : domain.entries) {
+        if (entry.second.empty()) domain.targets.push_back(entry.first);
+    }
+}
+
 }  // namespace
 
 EventHandler::EventHandler() : m_lock(std::make_unique<CriticalSection>()) {}
@@ -70,10 +81,14 @@ void EventHandler::addDomainEventHandler(std::int64_t domainId, IZELEventHandler
     // A null handler would be called at dispatch; nothing to register.
     if (handler == nullptr) return;
     CriticalSection::ScopedLock lock(*m_lock);
-    HandlerMap& handlers = m_registry[domainId];
-    const auto at = positionOf(handlers, handler);
-    if (at == handlers.end() || at->first != handler)
-        handlers.emplace(at, handler, std::vector<std::int32_t>());
+    DomainHandlers& domain = m_registry[domainId];
+    const auto at = positionOf(domain.entries, handler);
+    if (at == domain.entries.end() || at->first != handler) {
+        // Room for the new target first, so that the entries and the targets change together.
+        domain.targets.reserve(domain.entries.size() + 1);
+        domain.entries.emplace(at, handler, std::vector<std::int32_t>());
+        refreshTargets(domain);
+    }
     EventListener::getDefListener()->listenDomainEvent(domainId);
 }
 
@@ -81,10 +96,11 @@ void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHand
     CriticalSection::ScopedLock lock(*m_lock);
     auto domain = m_registry.find(domainId);
     if (domain == m_registry.end()) return;
-    const auto entry = positionOf(domain->second, handler);
-    if (entry == domain->second.end() || entry->first != handler) return;
-    domain->second.erase(entry);
-    if (!domain->second.empty()) return;
+    const auto entry = positionOf(domain->second.entries, handler);
+    if (entry == domain->second.entries.end() || entry->first != handler) return;
+    domain->second.entries.erase(entry);
+    refreshTargets(domain->second);
+    if (!domain->second.entries.empty()) return;
     // The entry goes only after the unsubscription: when that fails, the still subscribed domain
     // keeps its (empty) entry, so removeAllEventHandler unsubscribes it later.
     EventListener::getDefListener()->removeDomainListener(domainId);
@@ -109,15 +125,14 @@ void EventHandler::removeAllEventHandler() {
 
 ZEL::Framework::HandleEventStatus EventHandler::handleEvent(const ZEL::Framework::ZELEvent& event) {
     // Only the pointers that dispatch calls are copied, in address order, into one buffer that
-    // needs no allocation for a few handlers; the handlers then run without the lock.
+    // needs no allocation for up to 64 handlers; the handlers then run without the lock.
     HandlerSnapshot handlers;
     {
         CriticalSection::ScopedLock lock(*m_lock);
-        auto domain = m_registry.find(event.domainId);
+        const auto domain = m_registry.find(event.domainId);
         if (domain != m_registry.end()) {
-            handlers.assign(domain->second, [](const HandlerEntry& entry) {
-                return entry.second.empty() ? entry.first : nullptr;
-            });
+            const std::vector<IZELEventHandler*>& targets = domain->second.targets;
+            handlers.assign(targets.data(), targets.data() + targets.size());
         }
     }
     for (IZELEventHandler* handler : handlers) handler->handleEvent(event.domainId, event);

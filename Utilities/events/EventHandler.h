@@ -128,17 +128,21 @@ protected:
     EventHandler();
 
 private:
-    // One domain's handlers, one entry each, kept sorted by address (the order of dispatch) in
-    // one contiguous block, so that a dispatch copies them out without walking tree nodes. The
+    // One domain's handlers, one entry each, kept sorted by address (the order of dispatch). The
     // int32 list of a handler is kept but never filled; only handlers with an empty list are
-    // dispatched to.
+    // dispatched to. Those are worked out whenever the entries change and kept side by side in
+    // one block, so that a dispatch copies nothing but the pointers it calls.
     using HandlerEntry = std::pair<IZELEventHandler*, std::vector<std::int32_t>>;
     using HandlerMap = std::vector<HandlerEntry>;
+    struct DomainHandlers {
+        HandlerMap entries;
+        std::vector<IZELEventHandler*> targets;  // the dispatched handlers of `entries`, in order
+    };
 
     std::int32_t m_viewportFirst = 0;
     std::int32_t m_viewportSecond = 0;
     // A domain entry exists only while it holds at least one handler.
-    std::map<std::int64_t, HandlerMap> m_registry;
+    std::map<std::int64_t, DomainHandlers> m_registry;
     std::unique_ptr<CriticalSection> m_lock;
 };
 

@@ -1,6 +1,7 @@
 // The handlers one dispatch calls, copied out of the registry while its lock is held.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -26,20 +27,14 @@ public:
     // Frees the buffer if one was allocated; the handlers are not owned.
     ~HandlerSnapshot() = default;
 
-    // Replaces the contents with `pick(entry)` for every entry of `entries` in order, leaving
-    // out the entries it answers null for. Allocates only for more than kInPlace entries;
-    // std::bad_alloc leaves the snapshot empty.
-    template <class Entries, class Pick>
-    void assign(const Entries& entries, Pick pick) {
+    // Replaces the contents with the handlers of [first, last), in order. Allocates only for more
+    // than kInPlace handlers; std::bad_alloc leaves the snapshot empty.
+    void assign(IZELEventHandler* const* first, IZELEventHandler* const* last) {
         m_size = 0;
-        reserve(entries.size());
-        IZELEventHandler** out = m_data;
-        for (const auto& entry : entries) {
-            IZELEventHandler* const handler = pick(entry);
-            *out = handler;
-            out += handler != nullptr ? 1 : 0;
-        }
-        m_size = static_cast<std::size_t>(out - m_data);
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        reserve(count);
+        std::copy(first, last, m_data);
+        m_size = count;
     }
 
     bool empty() const noexcept { return m_size == 0; }

@@ -1,5 +1,7 @@
 #include "Utilities/model/EntConvert.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceIteratorInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
@@ -73,6 +75,8 @@ bool findContainerReference(const ZEL::ZELIService& container, EntityReference& 
 }
 
 }  // namespace
+
+DROMLA_EMIT(detail::Assignments<EntConvert>, kEmittedAssignments, {});
 
 EntConvert::EntityListHandle EntConvert::toEntList(const ConstListHandle& list) const {
     return toEntList(toEntities(toEntRefSeq(list)));

@@ -37,6 +37,13 @@ public:
     using EntityListHandle = ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntityListInterface>;
     using Words = ZEL::ZELSequence<std::uint32_t>;
 
+    // No state: making or copying one touches nothing.
+    EntConvert() noexcept = default;
+    EntConvert(const EntConvert& other) noexcept = default;
+    // Nothing to assign: the object is returned unchanged.
+    DROMLA_INLINE_API EntConvert& operator=(const EntConvert& other) noexcept = default;
+    DROMLA_INLINE_API EntConvert& operator=(EntConvert&& other) noexcept = default;
+
     // The root manager's entity list of the list's entities (of none for a null list); null
     // without a root manager.
     EntityListHandle toEntList(const ConstListHandle& list) const;

@@ -1,5 +1,7 @@
 #include "Utilities/model/EntityCompare.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include <functional>
 #include <tuple>
 
@@ -11,6 +13,9 @@ namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::CopyAssignment<EntityCompare>, kEmittedAssignments, {});
 
 namespace {
 

@@ -16,6 +16,12 @@ EntityEquanPred::EntityEquanPred(const Entity& entity) : EntityCompare(), m_spEn
     m_entityRef = getEntityReferenceSafe(entity);
 }
 
+EntityEquanPred::EntityEquanPred(const EntityEquanPred& other) noexcept = default;
+
+EntityEquanPred::EntityEquanPred(EntityEquanPred&& other) noexcept = default;
+
+EntityEquanPred& EntityEquanPred::operator=(const EntityEquanPred& other) noexcept = default;
+
 EntityEquanPred& EntityEquanPred::operator=(EntityEquanPred&& other) noexcept {
     std::swap(m_spEntity.ptr, other.m_spEntity.ptr);
     m_entityRef = other.m_entityRef;
@@ -25,6 +31,8 @@ EntityEquanPred& EntityEquanPred::operator=(EntityEquanPred&& other) noexcept {
 bool EntityEquanPred::operator()(const Reference& x) const { return equals(m_entityRef, x); }
 
 bool EntityEquanPred::operator()(const Entity& x) const { return equals(m_spEntity, x); }
+
+EntityEquanPred::~EntityEquanPred() = default;
 
 }  // namespace dromla
 }  // namespace plugin

@@ -20,15 +20,15 @@ public:
     // Matches that entity (one more reference); its reference is read now (empty for null).
     explicit EntityEquanPred(const Entity& entity);
     // One more reference on the other's entity and its reference's container.
-    EntityEquanPred(const EntityEquanPred& other) noexcept = default;
+    EntityEquanPred(const EntityEquanPred& other) noexcept;
     // Takes the other's handles; the other is left with null ones.
-    EntityEquanPred(EntityEquanPred&& other) noexcept = default;
+    EntityEquanPred(EntityEquanPred&& other) noexcept;
     // Releases the held handles and references the other's (same objects: no change).
-    EntityEquanPred& operator=(const EntityEquanPred& other) noexcept = default;
+    EntityEquanPred& operator=(const EntityEquanPred& other) noexcept;
     // Exchanges the entities with the other and copies its reference.
     EntityEquanPred& operator=(EntityEquanPred&& other) noexcept;
     // Releases the held handles.
-    ~EntityEquanPred() = default;
+    ~EntityEquanPred();
 
     // Whether x names the held reference's entity.
     bool operator()(const Reference& x) const;

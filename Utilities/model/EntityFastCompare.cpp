@@ -1,11 +1,16 @@
 #include "Utilities/model/EntityFastCompare.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include "Utilities/model/EntityReferenceOf.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityFastCompare>, kEmittedAssignments, {});
 
 namespace {
 

@@ -15,6 +15,14 @@ namespace dromla {
 // equal only to another null. One reference query per non-null operand; host exceptions pass.
 class DROMLA_API EntityFastCompare {
 public:
+    // No state: making or copying one touches nothing.
+    EntityFastCompare() noexcept = default;
+    EntityFastCompare(const EntityFastCompare& other) noexcept = default;
+    // Nothing to assign: the object is returned unchanged.
+    DROMLA_INLINE_API EntityFastCompare& operator=(const EntityFastCompare& other) noexcept =
+        default;
+    DROMLA_INLINE_API EntityFastCompare& operator=(EntityFastCompare&& other) noexcept = default;
+
     // Whether a is before b.
     bool lessThan(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a,
                   const ZEL::ZELSmartPointer<appfw::IEntityInterface>& b) const;

@@ -1,9 +1,14 @@
 #include "Utilities/model/EntityHashCompare.h"
 
+#include "framework/EmitInlineMembers.h"
+
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityHashCompare>, kEmittedAssignments, {});
 
 namespace {
 
@@ -12,6 +17,8 @@ std::uint64_t signExtended(std::int32_t hash) {
 }
 
 }  // namespace
+
+EntityHashCompare::EntityHashCompare() = default;
 
 std::uint64_t EntityHashCompare::operator()(const Reference& x) const {
     return signExtended(hashCode(x));

@@ -16,6 +16,15 @@ namespace dromla {
 // references and failures as `EntityCompare`.
 class DROMLA_API EntityHashCompare : public EntityCompare {
 public:
+    // Looks the adapter manager up as `EntityCompare` does (may throw).
+    EntityHashCompare();
+    // Copies do not look the manager up again.
+    EntityHashCompare(const EntityHashCompare& other) noexcept = default;
+    // Nothing of its own to assign: the object is returned unchanged.
+    DROMLA_INLINE_API EntityHashCompare& operator=(const EntityHashCompare& other) noexcept =
+        default;
+    DROMLA_INLINE_API EntityHashCompare& operator=(EntityHashCompare&& other) noexcept = default;
+
     // `EntityCompare::hashCode` sign-extended to 64 bits (a hash of -1 sets every bit).
     std::uint64_t operator()(const Reference& x) const;
     std::uint64_t operator()(const Entity& x) const;

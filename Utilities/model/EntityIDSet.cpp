@@ -1,9 +1,14 @@
 #include "Utilities/model/EntityIDSet.h"
 
+#include "framework/EmitInlineMembers.h"
+
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::CopyAssignment<EntityIDSet>, kEmittedAssignments, {});
 
 namespace {
 
@@ -16,6 +21,8 @@ EntityIDSet& EntityIDSet::instance() {
     static ProcessIDSet set;
     return set;
 }
+
+EntityIDSet::EntityIDSet() noexcept = default;
 
 std::uint32_t EntityIDSet::nextID() noexcept { return m_nextId++; }
 

@@ -23,10 +23,11 @@ public:
     void reset() noexcept;
 
     // Copies the other's next number.
-    EntityIDSet& operator=(const EntityIDSet& other) noexcept = default;
+    DROMLA_INLINE_API EntityIDSet& operator=(const EntityIDSet& other) noexcept = default;
 
 protected:
-    EntityIDSet() noexcept = default;
+    // The next number is 1.
+    EntityIDSet() noexcept;
     EntityIDSet(const EntityIDSet& other) noexcept = default;
     // Does nothing.
     ~EntityIDSet() = default;

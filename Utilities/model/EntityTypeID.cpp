@@ -38,6 +38,20 @@ EntityTypeID::EntityTypeID(icu::UnicodeString typeName) : m_id(0), m_name(std::m
     m_name2id.emplace(m_name, m_id);
 }
 
+EntityTypeID::EntityTypeID(const EntityTypeID& other) = default;
+
+EntityTypeID::EntityTypeID(EntityTypeID&& other) noexcept = default;
+
+EntityTypeID& EntityTypeID::operator=(const EntityTypeID& other) = default;
+
+EntityTypeID& EntityTypeID::operator=(EntityTypeID&& other) noexcept = default;
+
+EntityTypeID::~EntityTypeID() = default;
+
+std::uint32_t EntityTypeID::typeID() const noexcept { return m_id; }
+
+icu::UnicodeString EntityTypeID::typeName() const { return m_name; }
+
 }  // namespace dromla
 }  // namespace plugin
 }  // namespace kelda

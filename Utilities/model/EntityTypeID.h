@@ -25,11 +25,21 @@ public:
     // The type with that name; its number from the cache, else from the registry (then cached).
     // Without a registry the number is 0.
     explicit EntityTypeID(icu::UnicodeString typeName);
+    // Copies the number and the name; the caches are not asked.
+    EntityTypeID(const EntityTypeID& other);
+    // Copies the number and takes the name; the source's name is left empty.
+    EntityTypeID(EntityTypeID&& other) noexcept;
+    // Copies the number and the name.
+    EntityTypeID& operator=(const EntityTypeID& other);
+    // Copies the number and takes the name.
+    EntityTypeID& operator=(EntityTypeID&& other) noexcept;
+    // Destroys the name.
+    ~EntityTypeID();
 
     // The type number.
-    std::uint32_t typeID() const noexcept { return m_id; }
+    std::uint32_t typeID() const noexcept;
     // A copy of the type name.
-    icu::UnicodeString typeName() const { return m_name; }
+    icu::UnicodeString typeName() const;
 
 private:
     std::uint32_t m_id;

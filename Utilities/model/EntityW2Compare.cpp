@@ -1,5 +1,7 @@
 #include "Utilities/model/EntityW2Compare.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include "Utilities/model/EOMCompare.h"
 #include "Utilities/model/EntityCompare.h"
 #include "ZEL/EOM/IEOMObjectInterface.h"
@@ -8,6 +10,9 @@ namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityW2Compare>, kEmittedAssignments, {});
 
 namespace {
 

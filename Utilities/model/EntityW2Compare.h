@@ -21,6 +21,13 @@ namespace dromla {
 // No reference of its own beyond the call; host exceptions pass to the caller.
 class DROMLA_API EntityW2Compare {
 public:
+    // No state: making or copying one touches nothing.
+    EntityW2Compare() noexcept = default;
+    EntityW2Compare(const EntityW2Compare& other) noexcept = default;
+    // Nothing to assign: the object is returned unchanged.
+    DROMLA_INLINE_API EntityW2Compare& operator=(const EntityW2Compare& other) noexcept = default;
+    DROMLA_INLINE_API EntityW2Compare& operator=(EntityW2Compare&& other) noexcept = default;
+
     // Whether a is before b.
     bool lessThan(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a,
                   const ZEL::ZELSmartPointer<appfw::IEntityInterface>& b) const;

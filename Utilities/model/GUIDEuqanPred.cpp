@@ -1,11 +1,16 @@
 #include "Utilities/model/GUIDEuqanPred.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include "Utilities/model/GUIDCompare.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<GUIDEuqanPred>, kEmittedAssignments, {});
 
 GUIDEuqanPred::GUIDEuqanPred(const ZEL::PersistenceFW::CAEData::GUIDDATA& guid) noexcept
     : m_guid(guid) {}

@@ -14,6 +14,11 @@ class DROMLA_API GUIDEuqanPred {
 public:
     // Matches `guid`.
     explicit GUIDEuqanPred(const ZEL::PersistenceFW::CAEData::GUIDDATA& guid) noexcept;
+    // Copies the id.
+    GUIDEuqanPred(const GUIDEuqanPred& other) noexcept = default;
+    // Copies the id.
+    DROMLA_INLINE_API GUIDEuqanPred& operator=(const GUIDEuqanPred& other) noexcept = default;
+    DROMLA_INLINE_API GUIDEuqanPred& operator=(GUIDEuqanPred&& other) noexcept = default;
 
     // Whether x has both words equal to the stored id.
     bool operator()(const ZEL::PersistenceFW::CAEData::GUIDDATA& x) const noexcept;

@@ -54,6 +54,10 @@ const EventManager& persistenceEventManager() {
 
 }  // namespace
 
+ModelHelper& ModelHelper::operator=(const ModelHelper&) { return *this; }
+
+ModelHelper& ModelHelper::operator=(ModelHelper&&) noexcept { return *this; }
+
 void ModelHelper::flush(bool save, bool notify) {
     const FrameworkAccess access = frameworkAccess();
     if (!access) return;

@@ -24,8 +24,8 @@ public:
     ModelHelper() = default;
     ModelHelper(const ModelHelper&) = default;
     // Nothing to assign: the object is returned unchanged.
-    ModelHelper& operator=(const ModelHelper&) { return *this; }
-    ModelHelper& operator=(ModelHelper&&) noexcept { return *this; }
+    ModelHelper& operator=(const ModelHelper& other);
+    ModelHelper& operator=(ModelHelper&& other) noexcept;
 
     // Completes pending model work (flush target, trash bin) and, with `save`, saves the model.
     // With `notify`, first needs the model's file path (no file: nothing happens) and, when

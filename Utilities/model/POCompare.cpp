@@ -1,5 +1,7 @@
 #include "Utilities/model/POCompare.h"
 
+#include "framework/EmitInlineMembers.h"
+
 #include "Utilities/model/GUIDCompare.h"
 #include "ZEL/ZELResult_24_8.h"
 
@@ -7,6 +9,9 @@ namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
+
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<POCompare>, kEmittedAssignments, {});
 
 namespace {
 

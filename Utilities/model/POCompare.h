@@ -17,6 +17,13 @@ namespace dromla {
 // nothing. No reference of its own; whatever the host raises passes to the caller.
 class DROMLA_API POCompare {
 public:
+    // No state: making or copying one touches nothing.
+    POCompare() noexcept = default;
+    POCompare(const POCompare& other) noexcept = default;
+    // Nothing to assign: the object is returned unchanged.
+    DROMLA_INLINE_API POCompare& operator=(const POCompare& other) noexcept = default;
+    DROMLA_INLINE_API POCompare& operator=(POCompare&& other) noexcept = default;
+
     // Whether a's id is before b's id (one id query per non-null operand).
     bool lessThan(
         const ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IPersistentObjectInterface>& a,

@@ -86,6 +86,10 @@ bool isModeActive(const std::string& mode) {
 
 }  // namespace
 
+PluginHelperTool& PluginHelperTool::operator=(const PluginHelperTool&) { return *this; }
+
+PluginHelperTool& PluginHelperTool::operator=(PluginHelperTool&&) noexcept { return *this; }
+
 bool PluginHelperTool::isDressUpMode() { return isModeActive("DRESSUP_MODE"); }
 
 bool PluginHelperTool::isReadonlyMode() { return isModeActive("READ_ONLY_MODEL"); }

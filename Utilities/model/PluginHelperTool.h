@@ -22,8 +22,8 @@ public:
     PluginHelperTool() = default;
     PluginHelperTool(const PluginHelperTool&) = default;
     // Nothing to assign: the object is returned unchanged.
-    PluginHelperTool& operator=(const PluginHelperTool&) { return *this; }
-    PluginHelperTool& operator=(PluginHelperTool&&) noexcept { return *this; }
+    PluginHelperTool& operator=(const PluginHelperTool& other);
+    PluginHelperTool& operator=(PluginHelperTool&& other) noexcept;
 
     // Whether "DRESSUP_MODE" is among the host's active modes (letter case counts); true when
     // the host service cache holds no framework access.

@@ -48,6 +48,7 @@ void sendWaitEvent(std::int32_t eventId) {
 ScopeWait::ScopeWait(bool showWait, bool transaction) : m_showWait(showWait) {
     if (m_showWait) sendWaitEvent(kWaitStart);
     if (!transaction) return;
+    bool beginCalled = false;
     try {
         ZEL::ZELSmartPointer<appfw::ZELITransactionBrokerFactoryInterface> factory;
         factory = ServiceHelper::getTransactionBroker();
@@ -55,12 +56,16 @@ ScopeWait::ScopeWait(bool showWait, bool transaction) : m_showWait(showWait) {
         ZEL::ZELResult_24_8 created;
         factory->createBroker(created, &m_broker);
         if (m_broker) {
+            // Set before the call: a begin that throws may still have opened the transaction.
+            beginCalled = true;
             ZEL::ZELResult_24_8 begun;
             m_broker->begin(begun);
         }
     } catch (...) {
         // No destructor runs for an object that was never made: end here what was begun, or the
-        // host shows a wait (and holds a transaction) that never ends.
+        // host shows a wait (and holds a transaction) that never ends. A broker the factory
+        // handed out before it threw never began, so it is only released.
+        if (!beginCalled) m_broker.reset();
         finish();
         throw;
     }

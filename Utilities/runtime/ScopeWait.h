@@ -14,13 +14,15 @@ namespace dromla {
 // then the wait. Missing host services skip their effect silently. A framework access or
 // transaction factory service that does not implement its interface makes the constructor
 // throw `ZEL::ZELSystemException_24`; the destructor never throws and then skips the end event.
-// A constructor that fails after the wait start ends the broker it got and announces the wait
-// end before the exception leaves it. Used on the thread that made it.
+// A constructor that fails after the wait start ends the broker it began (and only releases one
+// it never began) and announces the wait end before the exception leaves it. Used on the thread
+// that made it.
 class DROMLA_API ScopeWait {
 public:
     // With `showWait`, announces the wait start (event 20); with `transaction`, creates a host
     // transaction broker (one reference, kept) and begins it. When the transaction part throws,
-    // the broker (if any) is ended and released and event 21 sent before the exception passes.
+    // a broker whose begin was called is ended, any broker is released, and event 21 is sent
+    // before the exception passes.
     ScopeWait(bool showWait, bool transaction);
     // Shares the broker (one more reference); sends and begins nothing. The copy ends the
     // shared broker and announces the wait end once more when it is destroyed.

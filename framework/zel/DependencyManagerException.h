@@ -1,6 +1,8 @@
 // The framework exception "ZEL.EOM.DependencyManagerException".
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 #include "framework/DromlaExport.h"
@@ -21,6 +23,13 @@ public:
     DependencyManagerException(const DependencyManagerException& other);
     // Destroys `number`, then the base.
     ~DependencyManagerException() override;
+
+    // The kernel's type code of the dotted type name.
+    ZEL::ZELTypeCode_24_8 getTypeCode() const override;
+    // A new heap copy with this one's data, owned by the caller.
+    ZEL::ZELException_24* clone() const override;
+    // Raises a copy as this type after the kernel's error policy; consumes a heap object.
+    void throwit(const std::string& context) override;
 
     // Copies the base data, then `number`, from other (a DependencyManagerException).
     void copyData(const ZEL::ZELException_24& other) override;

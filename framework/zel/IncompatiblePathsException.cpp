@@ -12,6 +12,18 @@ IncompatiblePathsException::IncompatiblePathsException(const IncompatiblePathsEx
 
 IncompatiblePathsException::~IncompatiblePathsException() = default;
 
+ZEL::ZELTypeCode_24_8 IncompatiblePathsException::getTypeCode() const {
+    return FrameworkUserException::getTypeCode();
+}
+
+ZEL::ZELException_24* IncompatiblePathsException::clone() const {
+    return FrameworkUserException::clone();
+}
+
+void IncompatiblePathsException::throwit(const std::string& context) {
+    FrameworkUserException::throwit(context);
+}
+
 void IncompatiblePathsException::copyData(const ZEL::ZELException_24& other) {
     ZELUserException_24::copyData(other);
     const auto& typed = static_cast<const IncompatiblePathsException&>(other);

@@ -1,6 +1,8 @@
 // The framework exception "ZEL.Util.SystemUtils.IncompatiblePathsException".
 #pragma once
 
+#include <string>
+
 #include <unicode/unistr.h>
 
 #include "framework/DromlaExport.h"
@@ -22,6 +24,13 @@ public:
     IncompatiblePathsException(const IncompatiblePathsException& other);
     // Destroys `text`, then the base.
     ~IncompatiblePathsException() override;
+
+    // The kernel's type code of the dotted type name.
+    ZEL::ZELTypeCode_24_8 getTypeCode() const override;
+    // A new heap copy with this one's data, owned by the caller.
+    ZEL::ZELException_24* clone() const override;
+    // Raises a copy as this type after the kernel's error policy; consumes a heap object.
+    void throwit(const std::string& context) override;
 
     // Copies the base data, then `text`, from other (a IncompatiblePathsException).
     void copyData(const ZEL::ZELException_24& other) override;

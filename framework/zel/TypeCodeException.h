@@ -22,6 +22,13 @@ public:
     // Destroys `text`, then the base.
     ~TypeCodeException() override;
 
+    // The kernel's type code of the dotted type name.
+    ZEL::ZELTypeCode_24_8 getTypeCode() const override;
+    // A new heap copy with this one's data, owned by the caller.
+    ZEL::ZELException_24* clone() const override;
+    // Raises a copy as this type after the kernel's error policy; consumes a heap object.
+    void throwit(const std::string& context) override;
+
     // Copies the base data, then `text`, from other (a TypeCodeException).
     void copyData(const ZEL::ZELException_24& other) override;
 

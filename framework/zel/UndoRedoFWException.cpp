@@ -10,6 +10,16 @@ UndoRedoFWException::UndoRedoFWException(const UndoRedoFWException& other) = def
 
 UndoRedoFWException::~UndoRedoFWException() = default;
 
+ZEL::ZELTypeCode_24_8 UndoRedoFWException::getTypeCode() const {
+    return FrameworkUserException::getTypeCode();
+}
+
+ZEL::ZELException_24* UndoRedoFWException::clone() const { return FrameworkUserException::clone(); }
+
+void UndoRedoFWException::throwit(const std::string& context) {
+    FrameworkUserException::throwit(context);
+}
+
 void UndoRedoFWException::copyData(const ZEL::ZELException_24& other) {
     ZELUserException_24::copyData(other);
     const auto& typed = static_cast<const UndoRedoFWException&>(other);

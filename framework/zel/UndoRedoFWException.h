@@ -1,6 +1,8 @@
 // The framework exception "orvo.kelda.appfw.UndoRedoFWException".
 #pragma once
 
+#include <string>
+
 #include "ZEL/ZELResult_24_8.h"
 
 #include "framework/DromlaExport.h"
@@ -23,6 +25,13 @@ public:
     UndoRedoFWException(const UndoRedoFWException& other);
     // Destroys `result`, then the base.
     ~UndoRedoFWException() override;
+
+    // The kernel's type code of the dotted type name.
+    ZEL::ZELTypeCode_24_8 getTypeCode() const override;
+    // A new heap copy with this one's data, owned by the caller.
+    ZEL::ZELException_24* clone() const override;
+    // Raises a copy as this type after the kernel's error policy; consumes a heap object.
+    void throwit(const std::string& context) override;
 
     // Copies the base data, then `result`, from other (a UndoRedoFWException).
     void copyData(const ZEL::ZELException_24& other) override;

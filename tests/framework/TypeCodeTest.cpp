@@ -1,5 +1,6 @@
 #include "ZEL/ZELTypeCode_24_8.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/StandIn/KernelProbe.h"
+#include "framework/zel/ZELTypeCodeCache.h"
+#include "tests/support/RunTogether.h"
 
 namespace dromla {
 namespace testing {
@@ -53,6 +56,35 @@ TEST(TypeCode, CodesByNameAndBuiltInCodesAreDistinct) {
     EXPECT_TRUE(ZEL::ZELTypeCode_24_8().equals(ZEL::ZELTypeCode_24_8()));
     EXPECT_TRUE(ZEL::getCachedTypeCode_24_8("", false).isNull());
     EXPECT_TRUE(ZEL::ZELTypeCode_24_8::fromIndex(0).isNull());
+}
+
+// The library's slot is tested without a lock while the kernel fills it: eight threads that use
+// a fresh slot for the first time at once all get the one code, and the slot keeps exactly one
+// reference to it.
+TEST(TypeCodeCacheConcurrency, FirstUseFromEightThreadsFillsTheSlotOnce) {
+    constexpr std::uint64_t first = 0x3c7be0d5a41f3a92ULL;  // an id of this test alone
+    constexpr std::uint64_t second = 0x8e0f6a2d7b19c453ULL;
+    constexpr std::size_t threadCount = 8;
+    const std::size_t lookups = ZEL::StandIn::typeCodeInitLookups(first, second);
+    {
+        ZEL::ZELTypeCodeCache cache(first, second);
+        std::array<std::uint32_t, threadCount> indexes{};
+        runTogether(threadCount, [&](std::size_t t) {
+            const ZEL::ZELTypeCode_24_8 code = cache.get();
+            indexes[t] = code.getIndex();
+            EXPECT_EQ(code.getIdFirst(), first);
+            EXPECT_EQ(code.getIdSecond(), second);
+        });
+
+        EXPECT_NE(indexes[0], 0u);
+        for (std::uint32_t index : indexes) EXPECT_EQ(index, indexes[0]);
+        const std::size_t asked = ZEL::StandIn::typeCodeInitLookups(first, second) - lookups;
+        EXPECT_GE(asked, 1u);
+        EXPECT_LE(asked, threadCount);
+        EXPECT_EQ(ZEL::StandIn::typeCodeReferences(first, second), 1u)
+            << "the slot holds one reference, however many threads filled it";
+    }
+    EXPECT_EQ(ZEL::StandIn::typeCodeReferences(first, second), 0u);
 }
 
 }  // namespace

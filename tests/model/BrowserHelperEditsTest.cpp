@@ -1,5 +1,6 @@
 #include "Utilities/model/BrowserHelper.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "ZEL/StandIn/KernelProbe.h"
+#include "ZEL/ZELResult_24_8.h"
+#include "framework/zel/ZELInterfaceIds.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/ISelectionManagerInterface.h"
@@ -20,6 +24,7 @@
 #include "tests/support/FakeAssembly.h"
 #include "tests/support/FakeEntity.h"
 #include "tests/support/FakeEventManager.h"
+#include "tests/support/FakeHostObject.h"
 #include "tests/support/FakeModel.h"
 #include "tests/support/FakePFW.h"
 #include "tests/support/FakePersistenceSession.h"
@@ -31,6 +36,7 @@ namespace {
 using dromla::testing::FakeEntity;
 using dromla::testing::FakeEventManager;
 using dromla::testing::FakeReferenceKey;
+using dromla::testing::FakeSelectionManager;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::appfw::IEntities;
 using orvo::kelda::plugin::dromla::BrowserHelper;
@@ -63,6 +69,8 @@ protected:
         onTearDown([this] { assembly->clearEntityReference(); });
     }
 
+    // The host operations of the fakes a test logs into it; it lives past the tear-down checks.
+    dromla::testing::HostOperationLog hostLog;
     dromla::testing::FakeSelectionManager* selection = nullptr;
     dromla::testing::FakeModel* model = nullptr;
     dromla::testing::FakeAssembly* assembly = nullptr;
@@ -312,6 +320,377 @@ TEST_F(BrowserHelperEditsTest, ASelectionServiceWithoutItsInterfaceThrows) {
         EXPECT_EQ(node.attributeCalls().size(), 1u) << "written before the publication failed";
     });
 }
+
+// Run by the tables below on a helper, the entity acted on and a second one (the parent, or the
+// collection's second element).
+using Operation = void (*)(BrowserHelper& helper, const Entity& node, const Entity& other);
+
+struct NamedOperation {
+    const char* name;
+    Operation run;
+};
+
+void PrintTo(const NamedOperation& operation, std::ostream* out) { *out << operation.name; }
+
+// Names a table's test after its row.
+template <class Row>
+std::string nameOf(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+const NamedOperation kPublishingOperations[] = {
+    {"addNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.addNode(n); }},
+    {"updateNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.updateNode(n); }},
+    {"removeNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.removeNode(n); }},
+    {"insertNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.insertNode(n); }},
+    {"addNodes",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+         h.addNodes({n, o});
+     }},
+    {"updateNodes",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+         h.updateNodes({n, o});
+     }},
+    {"removeNodes",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+         h.removeNodes({n, o});
+     }},
+    {"addNodeUnderParent",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) { h.addNode(n, o); }},
+    {"addNodeToRoot",
+     +[](BrowserHelper& h, const Entity& n, const Entity&) { h.addNodeToRoot(n); }},
+    {"addToViewport",
+     +[](BrowserHelper&, const Entity& n, const Entity&) { BrowserHelper::addToViewport(n); }},
+    {"reparentNode",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) { h.reparentNode(n, o); }},
+    {"updateAttribute",
+     +[](BrowserHelper& h, const Entity& n, const Entity&) {
+         h.updateAttribute(n, "color", ZEL::ZELAny_24_8(1), true);
+     }},
+    {"updateNodesAttribute",
+     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+         h.updateNodesAttribute({n, o}, "color", ZEL::ZELAny_24_8(1));
+     }},
+};
+
+class BrowserHelperWithoutEventsTest : public BrowserHelperEditsTest,
+                                       public ::testing::WithParamInterface<NamedOperation> {};
+
+// The tab serves only the publication: without the host event manager no entity is asked its
+// type, and nothing else that only serves the event is made.
+TEST_P(BrowserHelperWithoutEventsTest, NoEntityIsAskedItsType) {
+    inChild([this] {
+        Corvelle::eventManager_.reset();
+        FakeEntity& node = part("bracket");
+        FakeEntity& other = study("other");
+        BrowserHelper helper;
+        GetParam().run(helper, handleOf(node), handleOf(other));
+        EXPECT_EQ(node.typeNameRequests(), 0);
+        EXPECT_EQ(other.typeNameRequests(), 0);
+        EXPECT_EQ(selection->listRequests(), 0u);
+        EXPECT_TRUE(listFactory().lists().empty());
+        EXPECT_TRUE(rootManager().entityLists().empty());
+        EXPECT_TRUE(events->calls().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, BrowserHelperWithoutEventsTest,
+                         ::testing::ValuesIn(kPublishingOperations), nameOf<NamedOperation>);
+
+// The codes of the types written into events, each by its 128-bit id.
+struct TypeCodeCase {
+    const char* name;
+    Operation run;
+    std::uint64_t first;
+    std::uint64_t second;
+};
+
+void PrintTo(const TypeCodeCase& row, std::ostream* out) { *out << row.name; }
+
+constexpr const ZEL::ZELInterfaceIdEntry& kEntityId = ZEL::InterfaceIds::orvo_kelda_appfw_IEntity;
+
+class BrowserHelperTypeCodeTest : public BrowserHelperEditsTest,
+                                  public ::testing::WithParamInterface<TypeCodeCase> {};
+
+// The child starts from a parent that wrote no event, so the first event of the three makes the
+// one lookup; the payloads are read only after counting (the readers look codes up themselves).
+TEST_P(BrowserHelperTypeCodeTest, ARecordsTypeCodeIsLookedUpOnce) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        FakeEntity& other = part("other");
+        BrowserHelper helper;
+        const std::size_t before =
+            ZEL::StandIn::typeCodeInitLookups(GetParam().first, GetParam().second);
+        for (int i = 0; i < 3; ++i) GetParam().run(helper, handleOf(node), handleOf(other));
+        EXPECT_EQ(ZEL::StandIn::typeCodeInitLookups(GetParam().first, GetParam().second) - before,
+                  1u);
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 3u);
+        for (const auto& call : calls) {
+            EXPECT_EQ(call.id, modelDomain);
+            EXPECT_TRUE(call.data.hasValue());
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BrowserHelperTypeCodeTest,
+    ::testing::Values(
+        TypeCodeCase{"NodePayload",
+                     +[](BrowserHelper& h, const Entity& n, const Entity&) { h.addNode(n); },
+                     kEntityId.idFirst, kEntityId.idSecond},
+        TypeCodeCase{"NodeRecord",
+                     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+                         h.addNodes({n, o});
+                     },
+                     0x624236d5991433b5ULL, 0x9058f45bb1312b74ULL},
+        TypeCodeCase{"NodeUpdateRecord",
+                     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+                         h.updateNodes({n, o});
+                     },
+                     0x15378eb49a553f95ULL, 0x93b1653700b6739bULL},
+        TypeCodeCase{"NodeInsertRecord",
+                     +[](BrowserHelper& h, const Entity& n, const Entity&) { h.insertNode(n); },
+                     0x9e16b49d0b4f3b43ULL, 0x918401f85d6d2181ULL},
+        TypeCodeCase{"NodeRemoveRecord",
+                     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+                         h.removeNodes({n, o});
+                     },
+                     0x4e36e2872d3a346aULL, 0x8b6ca2445de32f87ULL},
+        TypeCodeCase{"InsertedReference",
+                     +[](BrowserHelper& h, const Entity& n, const Entity&) { h.insertNode(n); },
+                     0xcde6bd48aead3286ULL, 0x9e63981ff9afda25ULL},
+        TypeCodeCase{
+            "ParentReference",
+            +[](BrowserHelper& h, const Entity& n, const Entity& o) { h.reparentNode(n, o); },
+            0xcde6bd48aead3286ULL, 0x9e63981ff9afda25ULL},
+        TypeCodeCase{"AttributeRecord",
+                     +[](BrowserHelper& h, const Entity& n, const Entity&) {
+                         h.updateAttribute(n, "color", ZEL::ZELAny_24_8(1), false);
+                     },
+                     0x15378eb49a553f95ULL, 0x93b1653700b6739bULL},
+        TypeCodeCase{"CommandContext",
+                     +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+                         h.addParts({n, o});
+                     },
+                     0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL}),
+    nameOf<TypeCodeCase>);
+
+// A tree edit: the host operations it asks for, in the order they reach the host across the
+// node and the parent, and the event that follows them.
+struct TreeEdit {
+    const char* name;
+    Operation run;
+    std::vector<std::string> edits;
+    std::int32_t eventId;
+    const char* attribute;  // null: the event carries the node itself
+};
+
+void PrintTo(const TreeEdit& row, std::ostream* out) { *out << row.name; }
+
+class BrowserHelperTreeEditTest : public BrowserHelperEditsTest,
+                                  public ::testing::WithParamInterface<TreeEdit> {
+protected:
+    // Runs the edit on `node` and `parent` with their host operations and the event manager's
+    // logged, and expects the edits in order, then the one event.
+    void expectTheEditsThenTheEvent(FakeEntity& node, FakeEntity& parent);
+};
+
+void BrowserHelperTreeEditTest::expectTheEditsThenTheEvent(FakeEntity& node, FakeEntity& parent) {
+    node.logOperationsIn(&hostLog, "node");
+    parent.logOperationsIn(&hostLog, "parent");
+    events->logOperationsIn(&hostLog, "events");
+    BrowserHelper helper;
+    GetParam().run(helper, handleOf(node), handleOf(parent));
+
+    auto expected = GetParam().edits;
+    expected.push_back("events.publishEvent");
+    EXPECT_EQ(hostLog.entries({"getName", "addChild", "setParent", "setAttribute", "publishEvent"}),
+              expected);
+    const auto call = onlyEvent();
+    EXPECT_EQ(call.id, modelDomain);
+    EXPECT_EQ(call.eventId, GetParam().eventId);
+    if (GetParam().attribute == nullptr) {
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
+        return;
+    }
+    const auto record = dromla::testing::decodeNodeUpdateRecord(call.data);
+    ASSERT_EQ(record.attributes.size(), 1u);
+    EXPECT_EQ(record.attributes[0].name, GetParam().attribute);
+    EXPECT_EQ(listedKeys(record.attributeNodes), std::vector<FakeReferenceKey>{node.key()});
+}
+
+TEST_P(BrowserHelperTreeEditTest, TheEditsReachTheHostInOrderAndThenTheEvent) {
+    inChild([this] { expectTheEditsThenTheEvent(part("bracket"), part("assembly")); });
+}
+
+// The host's answers to the edits are not examined: a refusal is still followed by the event.
+TEST_P(BrowserHelperTreeEditTest, ARefusedEditIsStillFollowedByItsEvent) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        FakeEntity& parent = part("assembly");
+        for (FakeEntity* entity : {&node, &parent}) {
+            entity->failAttributes(ZEL::ZELResult_24_8::kGenericFailure);
+            entity->failLinks(ZEL::ZELResult_24_8::kGenericFailure);
+        }
+        expectTheEditsThenTheEvent(node, parent);
+        ZEL::ZELAny_24_8 kept;
+        EXPECT_FALSE(node.attribute("color", kept) || node.attribute("parent", kept));
+        EXPECT_EQ(node.parent(), nullptr);
+        EXPECT_TRUE(parent.children().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BrowserHelperTreeEditTest,
+    ::testing::Values(
+        TreeEdit{"addNodeUnderParent",
+                 +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.addNode(n, p); },
+                 {"node.getName", "parent.addChild", "node.setParent"},
+                 1,
+                 nullptr},
+        TreeEdit{"reparentNode",
+                 +[](BrowserHelper& h, const Entity& n, const Entity& p) { h.reparentNode(n, p); },
+                 {"node.setParent", "node.setAttribute"},
+                 2,
+                 "parent"},
+        TreeEdit{"updateAttribute",
+                 +[](BrowserHelper& h, const Entity& n, const Entity&) {
+                     h.updateAttribute(n, "color", ZEL::ZELAny_24_8(7), true);
+                 },
+                 {"node.setAttribute"},
+                 2,
+                 "color"}),
+    nameOf<TreeEdit>);
+
+// The selection lists of `updateAttribute`: a missing one ends the operation without publishing;
+// the attribute written before stays written.
+class BrowserHelperMissingListTest : public BrowserHelperEditsTest,
+                                     public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BrowserHelperMissingListTest, UpdateAttributeEndsWithoutPublishing) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        selection->answerRequest(GetParam(), FakeSelectionManager::ListAnswer::NoList);
+        BrowserHelper helper;
+        EXPECT_NO_THROW(helper.updateAttribute(handleOf(node), "color", ZEL::ZELAny_24_8(6), true));
+        ZEL::ZELAny_24_8 written;
+        ASSERT_TRUE(node.attribute("color", written));
+        std::int32_t number = 0;
+        ASSERT_TRUE(ZEL::readInt32Any(written, number));
+        EXPECT_EQ(number, 6);
+        EXPECT_EQ(node.typeNameRequests(), 0) << "ended before the tab";
+        EXPECT_TRUE(published().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BrowserHelperMissingListTest, ::testing::Values(0u, 1u),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return info.param == 0 ? std::string("First") : std::string("Second");
+                         });
+
+// A selection list without a read-only view: the cast raises the framework's exception, after
+// the attribute was written and the entity's reference appended, and nothing is published.
+struct ViewlessCase {
+    const char* name;
+    std::size_t request;
+    Operation run;
+    bool writes;
+};
+
+void PrintTo(const ViewlessCase& row, std::ostream* out) { *out << row.name; }
+
+class BrowserHelperViewlessListTest : public BrowserHelperEditsTest,
+                                      public ::testing::WithParamInterface<ViewlessCase> {};
+
+TEST_P(BrowserHelperViewlessListTest, TheCastExceptionReachesTheCaller) {
+    inChild([this] {
+        FakeEntity& node = part("bracket");
+        FakeEntity& other = part("other");
+        selection->answerRequest(GetParam().request,
+                                 FakeSelectionManager::ListAnswer::ViewlessList);
+        BrowserHelper helper;
+        EXPECT_ZEL_SYSTEM_EXCEPTION(GetParam().run(helper, handleOf(node), handleOf(other)),
+                                    2010000001,
+                                    "Cast from interface ZEL.ZELIService to "
+                                    "ZEL.PersistenceFW.CAEData.IEntityReferenceConstList failed. "
+                                    "Object does not implement the desired interface.");
+        EXPECT_EQ(node.attributeCalls().size(), GetParam().writes ? 1u : 0u);
+        EXPECT_TRUE(other.attributeCalls().empty());
+        EXPECT_TRUE(published().empty());
+        const auto lists = selection->lists();
+        if (GetParam().writes) {
+            ASSERT_EQ(lists.size(), 2u);
+            EXPECT_EQ(lists[1]->keys(), std::vector<FakeReferenceKey>{node.key()});
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BrowserHelperViewlessListTest,
+    ::testing::Values(ViewlessCase{"updateAttributeNodes", 0,
+                                   +[](BrowserHelper& h, const Entity& n, const Entity&) {
+                                       h.updateAttribute(n, "color", ZEL::ZELAny_24_8(1), true);
+                                   },
+                                   true},
+                      ViewlessCase{"updateAttributeAttributeNodes", 1,
+                                   +[](BrowserHelper& h, const Entity& n, const Entity&) {
+                                       h.updateAttribute(n, "color", ZEL::ZELAny_24_8(1), true);
+                                   },
+                                   true},
+                      ViewlessCase{"updateNodesAttributeNodes", 0,
+                                   +[](BrowserHelper& h, const Entity& n, const Entity& o) {
+                                       h.updateNodesAttribute({n, o}, "color", ZEL::ZELAny_24_8(1));
+                                   },
+                                   false}),
+    nameOf<ViewlessCase>);
+
+// What `updateNodesAttribute` may lack; each ends it quietly.
+enum class MissingPart { SelectionManager, List, EventManager };
+
+void PrintTo(MissingPart missing, std::ostream* out) {
+    static const char* const kNames[] = {"SelectionManager", "List", "EventManager"};
+    *out << kNames[static_cast<int>(missing)];
+}
+
+class BrowserHelperNodesAttributeTest : public BrowserHelperEditsTest,
+                                        public ::testing::WithParamInterface<MissingPart> {};
+
+TEST_P(BrowserHelperNodesAttributeTest, WithoutItNothingIsDoneAndNothingCrashes) {
+    inChild([this] {
+        FakeEntity& first = part("first");
+        FakeEntity& second = study("second");
+        switch (GetParam()) {
+            case MissingPart::SelectionManager:
+                provider().removeService(kSelectionKey);
+                break;
+            case MissingPart::List:
+                selection->answerRequest(0, FakeSelectionManager::ListAnswer::NoList);
+                break;
+            case MissingPart::EventManager:
+                Corvelle::eventManager_.reset();
+                break;
+        }
+        BrowserHelper helper;
+        EXPECT_NO_THROW(helper.updateNodesAttribute(collection({&first, &second}), "color",
+                                                    ZEL::ZELAny_24_8(2)));
+        EXPECT_TRUE(published().empty());
+        EXPECT_TRUE(first.attributeCalls().empty());
+        EXPECT_TRUE(second.attributeCalls().empty());
+        EXPECT_EQ(first.typeNameRequests(), 0);
+        EXPECT_EQ(selection->listRequests(), GetParam() == MissingPart::List ? 1u : 0u);
+        EXPECT_TRUE(selection->lists().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, BrowserHelperNodesAttributeTest,
+                         ::testing::Values(MissingPart::SelectionManager, MissingPart::List,
+                                           MissingPart::EventManager),
+                         [](const ::testing::TestParamInfo<MissingPart>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_F(BrowserHelperEditsTest, UpdateNodesAttributeWritesNothingAndNamesTheEntitiesInOrder) {
     inChild([this] {

@@ -206,6 +206,83 @@ TEST_F(BrowserHelperEventsTest, AddNodesSendsTheEntitiesReferencesInTheFirstOnes
     });
 }
 
+// A collection operation that publishes the references of its entities.
+struct ListingOperation {
+    const char* name;
+    void (BrowserHelper::*publish)(const IEntities&);
+    std::int32_t eventId;
+    ZEL::ZELIServiceInterface* (*listOf)(const ZEL::ZELAny_24_8& payload);
+};
+
+void PrintTo(const ListingOperation& operation, std::ostream* out) { *out << operation.name; }
+
+ZEL::ZELIServiceInterface* listOfNodeRecord(const ZEL::ZELAny_24_8& payload) {
+    return dromla::testing::decodeNodeRecord(payload).entities;
+}
+
+ZEL::ZELIServiceInterface* listOfNodeUpdateRecord(const ZEL::ZELAny_24_8& payload) {
+    return dromla::testing::decodeNodeUpdateRecord(payload).nodes;
+}
+
+class BrowserHelperFirstElementTest : public BrowserHelperEventsTest,
+                                      public ::testing::WithParamInterface<ListingOperation> {};
+
+// Only the first element's type is asked for, and its tab takes the whole collection: entities
+// of the other tab that follow it are published there too, and a first element of tab None
+// keeps the others from being published at all.
+TEST_P(BrowserHelperFirstElementTest, TheFirstElementsTabTakesTheWholeCollection) {
+    inChild([this] {
+        FakeEntity& bracket = part("bracket");
+        FakeEntity& studyNode = study("study");
+        FakeEntity& scenario = makeEntity(u"scenario", kScenarioType);
+        BrowserHelper model;
+        (model.*GetParam().publish)(collection({&bracket, &studyNode, &scenario}));
+        (model.*GetParam().publish)(collection({&studyNode, &bracket, &bracket}));
+        BrowserHelper none(MBTab::None);
+        (none.*GetParam().publish)(collection({&bracket, &studyNode}));
+
+        const auto calls = published();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].id, modelDomain);
+        EXPECT_EQ(calls[1].id, studyDomain);
+        for (const auto& call : calls) EXPECT_EQ(call.eventId, GetParam().eventId);
+        EXPECT_EQ(listedKeys(GetParam().listOf(calls[0].data)),
+                  (std::vector<FakeReferenceKey>{bracket.key(), studyNode.key(), scenario.key()}));
+        EXPECT_EQ(listedKeys(GetParam().listOf(calls[1].data)),
+                  (std::vector<FakeReferenceKey>{studyNode.key(), bracket.key(), bracket.key()}));
+        EXPECT_EQ(bracket.typeNameRequests(), 2) << "asked only where it came first";
+        EXPECT_EQ(studyNode.typeNameRequests(), 1);
+        EXPECT_EQ(scenario.typeNameRequests(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BrowserHelperFirstElementTest,
+    ::testing::Values(ListingOperation{"addNodes", &BrowserHelper::addNodes, 9, &listOfNodeRecord},
+                      ListingOperation{"updateNodes", &BrowserHelper::updateNodes, 2,
+                                       &listOfNodeUpdateRecord}),
+    [](const ::testing::TestParamInfo<ListingOperation>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(BrowserHelperEventsTest, CopyAssignmentTakesTheOtherHelpersTab) {
+    inChild([this] {
+        FakeEntity& node = part();
+        const BrowserHelper studyHelper(MBTab::Study);
+        BrowserHelper helper(MBTab::None);
+        helper = studyHelper;
+        helper.addNode(handleOf(node));
+        helper = BrowserHelper(MBTab::None);
+        helper.addNode(handleOf(node));
+
+        const auto call = onlyEvent();
+        EXPECT_EQ(call.id, studyDomain);
+        EXPECT_EQ(call.eventId, 1);
+        EXPECT_EQ(dromla::testing::decodeNodePayload(call.data), pointerOf(node));
+        EXPECT_EQ(events->callCount("getDomainID"), 2) << "assignment asks the host nothing";
+    });
+}
+
 TEST_F(BrowserHelperEventsTest, UpdateNodesSendsTheReferencesWithoutAttributes) {
     inChild([this] {
         FakeEntity& first = part("first");

@@ -117,6 +117,9 @@ TEST_P(BrowserHelperTabTest, StudyTypesBelongToTheStudyTabAndEveryOtherNameToThe
     EXPECT_EQ(helper.getMBTab(u"simulation.dromla.meshlessdromlastudy"), GetParam());
     EXPECT_EQ(helper.getMBTab(u""), GetParam());
     EXPECT_EQ(BrowserHelper(helper).getMBTab(u"Part"), GetParam()) << "a copy keeps the tab";
+    BrowserHelper assigned(GetParam() == MBTab::Model ? MBTab::Study : MBTab::Model);
+    assigned = helper;
+    EXPECT_EQ(assigned.getMBTab(u"Part"), GetParam()) << "an assignment takes the other's tab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, BrowserHelperTabTest,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ namespace {
 
 using dromla::testing::EOMObjectsFixture;
 using dromla::testing::FakeEOMObject;
+using dromla::testing::FakePersistentObject;
+using dromla::testing::HostFailure;
+using dromla::testing::kThrowingFailures;
 using orvo::kelda::plugin::dromla::EOMObjectAdapter;
 using ZEL::EOM::IEOMDependenciesInterface;
 using ZEL::EOM::IEOMObjectSequence;
@@ -43,9 +47,12 @@ protected:
     void SetUp() override {
         EOMObjectsFixture::SetUp();
         object = &graphObject({100, 0}, "object");
-        for (int i = 1; i <= 5; ++i)
-            node.push_back(
-                &graphObject({static_cast<std::uint64_t>(i), 0}, "n" + std::to_string(i)));
+        for (int i = 1; i <= 5; ++i) {
+            const std::string name = "n" + std::to_string(i);
+            FakeEOMObject& made = plainObject({static_cast<std::uint64_t>(i), 0}, name);
+            nodeDpo.push_back(&giveDpo(made, name));
+            node.push_back(&made);
+        }
         plain = &plainObject({50, 0}, "plain");  // no dpo: never takes part
         refusing = &graphObject({60, 0}, "refusing");
         refusing->refuseInterface<IEOMDependenciesInterface>(1);
@@ -65,6 +72,7 @@ protected:
 
     FakeEOMObject* object = nullptr;
     std::vector<FakeEOMObject*> node;
+    std::vector<FakePersistentObject*> nodeDpo;  // each node's dpo, in node order
     FakeEOMObject* plain = nullptr;
     FakeEOMObject* refusing = nullptr;
     EOMObjectAdapter adapter;
@@ -164,8 +172,41 @@ TEST_P(AddUpstreamTest, HostExceptionWhileTestingAnswersFalseWithoutLink) {
     EXPECT_TRUE(store.links().empty());
 }
 
+TEST_P(AddUpstreamTest, OnlyTheAnswerOfTheDependencySupportCounts) {
+    nodeDpo[0]->setResultCode(5);        // fails without writing: the answer stays as preset
+    nodeDpo[1]->setResultCode(5, true);  // reports a failure but answers true
+    EXPECT_TRUE(run({n(1), n(2)}));
+    EXPECT_EQ(upstreamOfObject(), Ids{id(2)});
+    EXPECT_EQ(store.logOf("supportsDependencies"),
+              (Log{"object-dpo.supportsDependencies", "n1-dpo.supportsDependencies",
+                   "n2-dpo.supportsDependencies"}));
+    EXPECT_EQ(store.logOf(GetParam().hostOperation), Log{linkCall("n2")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, AddUpstreamTest, ::testing::ValuesIn(kAddForms),
                          dromla::testing::RowName());
+
+// Every kind of exception a host may raise, at the third of five nodes.
+class AddUpstreamFailureTest
+    : public DependencyGraphTest,
+      public ::testing::WithParamInterface<std::tuple<AddForm, HostFailure>> {};
+
+TEST_P(AddUpstreamFailureTest, IsCaughtAndAnswersFalseKeepingTheLinksMadeBeforeIt) {
+    const AddForm& form = std::get<0>(GetParam());
+    const std::string operation = form.hostOperation;
+    node[2]->throwOn(operation, std::get<1>(GetParam()));
+    bool answer = true;
+    EXPECT_NO_THROW(answer = form.run(adapter, {n(1), n(2), n(3), n(4), n(5)}));
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(upstreamOfObject(), (Ids{id(1), id(2)}));
+    EXPECT_EQ(store.logOf(operation),
+              (Log{"n1." + operation, "n2." + operation, "n3." + operation}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AddUpstreamFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(kAddForms),
+                                            ::testing::ValuesIn(kThrowingFailures)),
+                         dromla::testing::RowAndFailureName());
 
 // The three multi-node removing forms.
 struct RemoveForm {
@@ -243,6 +284,27 @@ TEST_P(RemoveUpstreamTest, ObjectWithoutTheDependencyInterfaceStillUnlinks) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, RemoveUpstreamTest, ::testing::ValuesIn(kRemoveForms),
                          dromla::testing::RowName());
+
+// Every kind of exception a host may raise, at the third of five nodes.
+class RemoveUpstreamFailureTest
+    : public DependencyGraphTest,
+      public ::testing::WithParamInterface<std::tuple<RemoveForm, HostFailure>> {};
+
+TEST_P(RemoveUpstreamFailureTest, IsCaughtAndStopsWhereItArose) {
+    const RemoveForm& form = std::get<0>(GetParam());
+    const std::string operation = form.hostOperation;
+    linkAbove({1, 2, 3, 4, 5});
+    node[2]->throwOn(operation, std::get<1>(GetParam()));
+    EXPECT_NO_THROW(form.run(adapter, {n(1), n(2), n(3), n(4), n(5)}));
+    EXPECT_EQ(upstreamOfObject(), (Ids{id(3), id(4), id(5)}));
+    EXPECT_EQ(store.logOf(operation),
+              (Log{"n1." + operation, "n2." + operation, "n3." + operation}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoveUpstreamFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(kRemoveForms),
+                                            ::testing::ValuesIn(kThrowingFailures)),
+                         dromla::testing::RowAndFailureName());
 
 // The single-node forms run the multi-node form of the other generation.
 struct SingleForm {
@@ -331,6 +393,20 @@ TEST_F(DependencyGraphTest, AddDownstreamNodesStopsAtTheFirstNodeThatAnswersFals
 
     EXPECT_TRUE(adapter.addDownstreamNodes({n(2), n(3)}));
     EXPECT_EQ(downstreamOfObject(), (Ids{id(1), id(2), id(3)}));
+}
+
+TEST_F(DependencyGraphTest, DownstreamListFormsGoThroughTheHandleFormNotTheIdForm) {
+    EXPECT_TRUE(adapter.addDownstreamNodes({n(1), n(2)}));
+    EXPECT_EQ(store.logOf("addDownstream"), (Log{"object.addDownstream", "object.addDownstream"}));
+    EXPECT_TRUE(store.logOf("addDownstreamByGUID").empty());
+    EXPECT_EQ(downstreamOfObject(), (Ids{id(1), id(2)})) << "the host received the nodes' handles";
+
+    adapter.removeDownstreamNodes({n(1), n(2)});
+    EXPECT_EQ(store.logOf("removeDownstreamObjects"),
+              (Log{"object.removeDownstreamObjects", "object.removeDownstreamObjects"}));
+    EXPECT_TRUE(store.logOf("removeDownstreamByGUID").empty());
+    EXPECT_TRUE(downstreamOfObject().empty());
+    EXPECT_EQ(node[0]->calls("getGUID") + node[1]->calls("getGUID"), 0) << "no id is read";
 }
 
 TEST_F(DependencyGraphTest, RemoveDownstreamNodesHandlesEveryNode) {
@@ -467,5 +543,39 @@ TEST_F(DependencyGraphTest, ClearDownstreamCatchesOnlyTheDependencyCalls) {
     object->throwOn("getDpo");
     EXPECT_THROW(adapter.clearDownstreamNodesV2(), ZEL::ZELSystemException_24);
 }
+
+// Every kind of exception a host may raise.
+class GraphClearFailureTest : public DependencyGraphTest,
+                              public ::testing::WithParamInterface<HostFailure> {};
+
+TEST_P(GraphClearFailureTest, ClearingUpstreamCatchesItAndStopsWhereItArose) {
+    installFactory();
+    linkAbove({1, 2, 3, 4, 5});
+    node[2]->throwOn("removeDownstreamObjects", GetParam());
+    EXPECT_NO_THROW(adapter.clearUpstreamNodes());
+    EXPECT_EQ(upstreamOfObject(), (Ids{id(3), id(4), id(5)}));
+    // The nodes have no type name, so each one has the empty type asked for here.
+    EXPECT_NO_THROW(adapter.clearUpstreamNodesbyType(icu::UnicodeString()));
+    EXPECT_EQ(upstreamOfObject(), (Ids{id(3), id(4), id(5)}));
+    EXPECT_EQ(store.logOf("removeDownstreamObjects"),
+              (Log{"n1.removeDownstreamObjects", "n2.removeDownstreamObjects",
+                   "n3.removeDownstreamObjects", "n3.removeDownstreamObjects"}));
+}
+
+TEST_P(GraphClearFailureTest, ClearingDownstreamCatchesItOnlyInTheDependencyCalls) {
+    store.link(object->id(), id(1));
+    object->throwOn("removeDownstreamByGUID", GetParam());
+    EXPECT_NO_THROW(adapter.clearDownstreamNodesV2());
+    EXPECT_EQ(downstreamOfObject(), Ids{id(1)});
+    EXPECT_EQ(store.logOf("removeDownstreamByGUID"), Log{"object.removeDownstreamByGUID"});
+
+    object->throwOn("removeDownstreamByGUID", HostFailure::None);
+    object->throwOn("getDpo", GetParam());
+    EXPECT_ANY_THROW(adapter.clearDownstreamNodesV2()) << "the object's test is outside";
+    EXPECT_EQ(store.logOf("getDownstreamGUIDs").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GraphClearFailureTest, ::testing::ValuesIn(kThrowingFailures),
+                         dromla::testing::FailureName());
 
 }  // namespace

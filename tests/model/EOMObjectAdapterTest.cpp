@@ -1,6 +1,7 @@
 #include "Utilities/model/EOMObjectAdapter.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ using dromla::testing::EOMObjectsFixture;
 using dromla::testing::FakeEOMObject;
 using dromla::testing::FakePersistentContainer;
 using dromla::testing::FakePersistentObject;
+using dromla::testing::HostFailure;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::EOMObjectAdapter;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
@@ -249,7 +251,7 @@ TEST_F(EOMObjectAdapterTest, OpenAsksTheFactoryAndSwallowsItsExceptions) {
     installFactory();
     EXPECT_EQ(EOMObjectAdapter::open({7, 8}).ptr, handleOf(object).ptr);
     EXPECT_TRUE(EOMObjectAdapter::open({7, 9}).isNull()) << "the factory has none";
-    core->throwOnOpen(true);
+    core->throwOnOpen(HostFailure::Framework);
     const EOMObject rejected = EOMObjectAdapter::open({7, 8});
     EXPECT_TRUE(rejected.isNull());
     EXPECT_EQ(rejected.type->key, "ZEL.EOM.IEOMObject");
@@ -267,11 +269,55 @@ TEST_F(EOMObjectAdapterTest, WrapPassesThePersistentObjectOnAndSwallowsException
     installFactory();
     EXPECT_EQ(EOMObjectAdapter::wrap(persistent).ptr, handleOf(object).ptr);
     EXPECT_TRUE(EOMObjectAdapter::wrap(PersistentObject()).isNull());
-    core->throwOnWrap(true);
+    core->throwOnWrap(HostFailure::Framework);
     EXPECT_TRUE(EOMObjectAdapter::wrap(persistent).isNull());
     EXPECT_EQ(core->wrapped(),
               (std::vector<const void*>{asPersistent(dpo), nullptr, asPersistent(dpo)}))
         << "a null handle reaches the factory";
 }
+
+// The factory raises each kind of exception, before or after it filled the answer in.
+class FactoryFailureTest : public EOMObjectAdapterTest,
+                           public ::testing::WithParamInterface<std::tuple<HostFailure, bool>> {
+protected:
+    HostFailure failure() const { return std::get<0>(GetParam()); }
+    bool fillsFirst() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(FactoryFailureTest, OpenAnswersNullAndReleasesWhatTheFactoryFilledIn) {
+    FakeEOMObject& object = plainObject({7, 8}, "object");
+    installFactory();
+    core->throwOnOpen(failure(), fillsFirst());
+    EOMObject opened;
+    EXPECT_NO_THROW(opened = EOMObjectAdapter::open({7, 8}));
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(opened.type->key, "ZEL.EOM.IEOMObject");
+    EXPECT_EQ(core->opened(), (std::vector<GUIDDATA>{{7, 8}}));
+    EXPECT_EQ(object.addRefCalls(), fillsFirst() ? 1 : 0) << "what the factory filled in";
+    EXPECT_EQ(object.refCount(), 0) << "was released";
+    EXPECT_EQ(core->refCount(), 1) << "only the service cache holds the factory";
+}
+
+TEST_P(FactoryFailureTest, WrapAnswersNullAndReleasesWhatTheFactoryFilledIn) {
+    FakeEOMObject& object = plainObject({7, 8}, "object");
+    auto& dpo = make<FakePersistentObject>(GUIDDATA{7, 8}, "dpo");
+    object.setDpo(&dpo);
+    installFactory();
+    core->throwOnWrap(failure(), fillsFirst());
+    EOMObject wrapped;
+    EXPECT_NO_THROW(wrapped = EOMObjectAdapter::wrap(dpo.handle<IPersistentObjectInterface>()));
+    EXPECT_TRUE(wrapped.isNull());
+    EXPECT_EQ(wrapped.type->key, "ZEL.EOM.IEOMObject");
+    EXPECT_EQ(core->wrapped(), std::vector<const void*>{asPersistent(dpo)});
+    EXPECT_EQ(object.addRefCalls(), fillsFirst() ? 1 : 0) << "what the factory filled in";
+    EXPECT_EQ(object.refCount(), 0) << "was released";
+    EXPECT_EQ(dpo.refCount(), 0);
+    EXPECT_EQ(core->refCount(), 1) << "only the service cache holds the factory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FactoryFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(dromla::testing::kThrowingFailures),
+                                            ::testing::Bool()),
+                         dromla::testing::FailureAndFillName());
 
 }  // namespace

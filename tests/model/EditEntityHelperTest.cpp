@@ -43,6 +43,7 @@ std::string textOf(const ZEL::ZELAny_24_8& value) {
 struct ModifyObjectsRun {
     std::vector<std::string> names;
     bool objectsIsNull = true;
+    FakeReferenceList* list = nullptr;  // the list behind "objects", when it is the stand-in's
     std::vector<FakeReferenceKey> objects;
     bool valuesIsParameterList = false;
     CmdParameters values;
@@ -57,7 +58,8 @@ ModifyObjectsRun decode(const FakeCommand::Execution& run) {
         ZEL::readInterfaceAny<IEntityReferenceConstListInterface>(run.parameters[0].value).ptr,
         false);
     decoded.objectsIsNull = objects.isNull();
-    if (auto* list = dynamic_cast<FakeReferenceList*>(objects.ptr)) decoded.objects = list->keys();
+    decoded.list = dynamic_cast<FakeReferenceList*>(objects.ptr);
+    if (decoded.list != nullptr) decoded.objects = decoded.list->keys();
     decoded.valuesIsParameterList =
         orvo::kelda::appfw::readCmdParameters(run.parameters[1].value, decoded.values);
     return decoded;
@@ -99,6 +101,68 @@ TEST_F(EditEntityHelperTest, SetAttributeChangesOnlyTheFirstTarget) {
     EXPECT_TRUE(second.attributeCalls().empty());
     EXPECT_EQ(undo.refCount(), 0);
     EXPECT_TRUE(processor().commands().empty());
+}
+
+TEST_F(EditEntityHelperTest, BuiltFromOneEntityHandleItsEditsReachThatEntity) {
+    FakeEntity& other = makeEntity();  // made first: the target is not merely the first entity
+    FakeEntity& entity = makeEntity();
+    EditEntityHelper helper(entity.handle<IEntityInterface>());
+    const auto lists = rootManager().entityLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0]->entities(), std::vector<IEntityInterface*>{&entity});
+
+    helper.setAttribute("Thickness", ZEL::makeStringAny("2.5"));
+    helper.setProperties(DataBunch());
+    EXPECT_EQ(rootManager().entityRequests(), std::vector<FakeReferenceKey>{entity.key()});
+    const auto calls = entity.attributeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "Thickness");
+    EXPECT_EQ(textOf(calls[0].value), "2.5");
+    EXPECT_TRUE(other.attributeCalls().empty());
+    EXPECT_EQ(onlyRun().objects, std::vector<FakeReferenceKey>{entity.key()});
+}
+
+TEST_F(EditEntityHelperTest, CopyAssignmentTakesTheOthersListSoEditsGoToItsTargets) {
+    FakeEntity& a = makeEntity();
+    FakeEntity& b = makeEntity();
+    FakeEntity& c = makeEntity();
+    EditEntityHelper target(a.reference());
+    const EditEntityHelper source(
+        IEntities{b.handle<IEntityInterface>(), c.handle<IEntityInterface>()});
+    const auto lists = rootManager().entityLists();
+    ASSERT_EQ(lists.size(), 2u);
+    ASSERT_EQ(lists[0]->constLists().size(), 1u);
+    ASSERT_EQ(lists[1]->constLists().size(), 1u);
+    FakeReferenceList* const targetsList = lists[0]->constLists()[0];
+    FakeReferenceList* const sourcesList = lists[1]->constLists()[0];
+
+    EditEntityHelper& self = (target = source);
+    EXPECT_EQ(&self, &target);
+    EXPECT_EQ(targetsList->refCount(), 0) << "the former list is released";
+    EXPECT_EQ(sourcesList->refCount(), 2) << "both helpers hold the source's list";
+    target = source;  // the same list already: nothing changes
+    EXPECT_EQ(sourcesList->refCount(), 2);
+
+    target.setAttribute("n", ZEL::makeStringAny("1"));
+    target.setProperties(DataBunch());
+    EXPECT_TRUE(a.attributeCalls().empty());
+    const auto calls = b.attributeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(textOf(calls[0].value), "1");
+    EXPECT_TRUE(c.attributeCalls().empty());
+    const ModifyObjectsRun run = onlyRun();
+    EXPECT_EQ(run.list, sourcesList);
+    EXPECT_EQ(run.objects, (std::vector<FakeReferenceKey>{b.key(), c.key()}));
+}
+
+TEST_F(EditEntityHelperTest, SetAttributeAfterTheRootManagerIsGoneAsksTheHostNothing) {
+    FakeEntity& entity = makeEntity();
+    EditEntityHelper helper(entity.handle<IEntityInterface>());
+    Corvelle::rootManager_.reset();
+    helper.setAttribute("n", ZEL::makeStringAny("1"));
+    EXPECT_TRUE(rootManager().entityRequests().empty());
+    EXPECT_TRUE(entity.attributeCalls().empty());
+    EXPECT_EQ(rootManager().refCount(), 0) << "the helper kept no root manager of its own";
 }
 
 TEST_F(EditEntityHelperTest, SetPropertiesPassesAllTargetsAndTheValuesInOneCommand) {

@@ -206,6 +206,24 @@ TEST_F(EntConvertTest, EntRefContentsGiveEntitiesPerContentIdInIteratorOrder) {
     EXPECT_TRUE(convert.toEntity(ZEL::ZELSmartPointer<IEntRefInterface>()).empty());
 }
 
+TEST_F(EntConvertTest, ANullContentIteratorEndsOnlyThatContentId) {
+    // Id 4 would name e4 if it were iterated; its iterator is null, so only id 7 counts.
+    FakeEntity& e4 = make<FakeEntity>(FakeReferenceKey{&container(), 4, 1, 10});
+    FakeEntity& e7 = make<FakeEntity>(FakeReferenceKey{&container(), 7, 5, 50});
+    for (FakeEntity* entity : {&e4, &e7}) rootManager().registerEntity(*entity);
+
+    auto& entRef = make<FakeEntRef>(FakeReferenceKey{&container(), 0, 0, 0});
+    ZEL::ZELResult_24_8 result;
+    entRef.setContents(result, 4, Words{1}, Words{10});
+    entRef.setContents(result, 7, Words{5}, Words{50});
+    entRef.handOutNoIteratorFor(4);
+    const IEntities entities = convert.toEntity(entRef.handle<IEntRefInterface>());
+    EXPECT_EQ(pointersOf(entities), std::vector<IEntityInterface*>{&e7});
+    EXPECT_EQ(entRef.contentIteratorRequests(), (std::vector<std::uint32_t>{4, 7}));
+    EXPECT_EQ(entRef.containerRequests(), 1);
+    EXPECT_EQ(rootManager().entityRequests(), Keys{e7.key()});
+}
+
 TEST_F(EntConvertTest, EntRefWithoutContentsOrRootManagerGivesNothing) {
     auto& entRef = make<FakeEntRef>(FakeReferenceKey{&container(), 0, 0, 0});
     EXPECT_TRUE(convert.toEntity(entRef.handle<IEntRefInterface>()).empty());
@@ -336,6 +354,40 @@ TEST_F(EntConvertContainerTest, AnEntryAlreadyInTheListIsReusedNotMade) {
     EXPECT_EQ(existing.setContentsCalls(), 1);
 }
 
+TEST_F(EntConvertContainerTest, AnExistingEntryIsLookedUpByTheWordsInTheirOrder) {
+    // The persistent object names an alias of the entity; the entity's own words, distinct and
+    // nonzero, are the ones to look up, and every other order of them names another entry.
+    FakeEntity& entity = make<FakeEntity>(FakeReferenceKey{&container(), 5, 6, 7});
+    rootManager().registerEntity(FakeReferenceKey{&container(), 1, 1, 1}, &entity);
+    auto& persistent = make<FakePersistentObject>();
+    persistent.setEntityReference(&container(), 1, 1, 1);
+    ZEL::ZELIServiceInterface* const service = persistent.asService();
+
+    auto& list = make<FakeReferenceList>();
+    const std::uint32_t orders[][3] = {{5, 7, 6}, {6, 5, 7}, {6, 7, 5},
+                                       {7, 5, 6}, {7, 6, 5}, {5, 6, 7}};
+    std::vector<FakeEntRef*> entries;
+    for (const auto& w : orders) {
+        entries.push_back(&make<FakeEntRef>(FakeReferenceKey{service, w[0], w[1], w[2]}));
+        list.addEntRef(entries.back()->handle<IEntRefInterface>());
+    }
+    FakeEntRef* const wanted = entries.back();
+    listFactory().handOutNext(list);
+
+    EXPECT_EQ(fakeOf(convertContainer(service)), &list);
+    EXPECT_EQ(list.entRefLookups(), Keys{(FakeReferenceKey{service, 5, 6, 7})});
+    EXPECT_TRUE(entRefFactory().calls().empty());
+    EXPECT_EQ(list.addEntRefCalls().size(), entries.size() + 1);
+    EXPECT_EQ(list.addEntRefCalls().back(), static_cast<IEntRefInterface*>(wanted));
+    EXPECT_EQ(list.entRefs(), entries) << "found, not duplicated";
+    for (FakeEntRef* entry : entries) EXPECT_EQ(entry->setContentsCalls(), entry == wanted ? 1 : 0);
+    const auto contents = wanted->contents();
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_EQ(contents[0].contentId, 4u);
+    EXPECT_EQ(contents[0].first, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(contents[0].second, (std::vector<std::uint32_t>{3, 4}));
+}
+
 TEST_F(EntConvertContainerTest, WithoutAnEntryToAddTheListStaysEmpty) {
     Corvelle::entRefContainerFactory_.reset();
     const EntConvert::ListHandle list = convertContainer(&container());
@@ -355,7 +407,7 @@ TEST_F(EntConvertContainerTest, AListWithoutTheEntRefListInterfaceRaises) {
 
 TEST_F(EntConvertContainerTest, AFailingWrapReachesTheCaller) {
     auto& core = make<FakeEOMCore>(store);
-    core.throwOnWrap(true);
+    core.throwOnWrap(dromla::testing::HostFailure::Framework);
     install(Corvelle::eomObjectFactory_, core);
     EXPECT_THROW(convertContainer(&container()), ZEL::ZELSystemException_24);
 }

@@ -1,6 +1,7 @@
 #include "Utilities/model/EntityW2Compare.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ using dromla::testing::EOMObjectsFixture;
 using dromla::testing::expectSetInvariants;
 using dromla::testing::expectStrictWeakOrder;
 using dromla::testing::FakeEntity;
+using dromla::testing::FakeEOMEntity;
 using orvo::kelda::plugin::dromla::EntityW2Compare;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
 
@@ -116,6 +118,26 @@ TEST_F(EntityW2CompareTest, OrderIsStrictWeakOverAMixedPopulation) {
         Entity()};
     expectStrictWeakOrder(entities, EntityW2Compare());
     expectSetInvariants(entities, EntityW2Compare());
+}
+
+// Identity and id disagree: one id on two host objects, and one host object under two ids.
+TEST_F(EntityW2CompareTest, EqualityOfEngineeringObjectsIsTheHostsIdentityTest) {
+    FakeEOMEntity& first = eomEntity({1, 0}, "first");
+    FakeEOMEntity& sameIdOtherObject = eomEntity({1, 0}, "same id");
+    sameIdOtherObject.setIdentity({90, 0});
+    FakeEOMEntity& second = eomEntity({2, 0}, "second");
+    FakeEOMEntity& otherIdSameObject = eomEntity({3, 0}, "other id");
+    otherIdSameObject.setIdentity(second.id());
+    store.clearLog();
+
+    const EntityW2Compare compare;
+    EXPECT_FALSE(compare.equal(entityOf(first), entityOf(sameIdOtherObject)));
+    EXPECT_TRUE(compare.equal(entityOf(second), entityOf(otherIdSameObject)));
+    EXPECT_EQ(store.logOf("equals"), (std::vector<std::string>{"first.equals", "second.equals"}))
+        << "the first operand's engineering object is asked";
+    EXPECT_EQ(first.equalsArguments(), std::vector<const void*>{sameIdOtherObject.nodeObject()});
+    EXPECT_EQ(second.equalsArguments(), std::vector<const void*>{otherIdSameObject.nodeObject()});
+    EXPECT_TRUE(store.logOf("getGUID").empty()) << "no id is read for equality";
 }
 
 }  // namespace

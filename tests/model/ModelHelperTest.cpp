@@ -188,6 +188,23 @@ TEST_F(ModelHelperTest, NotifyOnAModelWithoutFileOrWithAFailedPathQueryDoesNothi
     });
 }
 
+TEST_F(ModelHelperTest, NotifyTakesAPathThatOnlyResemblesNoneForAFile) {
+    expectInChildProcess([this] {
+        installHost();
+        const char16_t* const paths[] = {u"None", u"none ", u" none", u"nonE", u"NONE"};
+        int row = 0;
+        for (const char16_t* path : paths) {
+            SCOPED_TRACE(row++);
+            journal.clear();
+            access->setModelFile(path);
+            ModelHelper::flush(false, true);
+            EXPECT_EQ(journal, (std::vector<std::string>{"getModelFilePath", "getFlushTarget",
+                                                         "flushPending", "purge"}));
+        }
+        expectOnlyTheKeptHandles(1, 0);
+    });
+}
+
 TEST_F(ModelHelperTest, AFailedSaveSendsNoEventAfterIt) {
     expectInChildProcess([this] {
         installHost();

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
+#include "tests/model/RowName.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/FakeDependencyStore.h"
+#include "tests/support/FakeEOMAssemblyRep.h"
 #include "tests/support/FakeEOMCore.h"
 #include "tests/support/FakeEOMEntity.h"
 #include "tests/support/FakeEOMObject.h"
@@ -37,6 +40,7 @@ using dromla::testing::FakeEOMPartEntity;
 using dromla::testing::FakeFrameworkAccess;
 using dromla::testing::FakePersistentObject;
 using dromla::testing::FakeReferenceKey;
+using dromla::testing::HostFailure;
 using dromla::testing::ServiceHostFixture;
 using orvo::kelda::appfw::Corvelle;
 using orvo::kelda::plugin::dromla::PluginHelperTool;
@@ -100,6 +104,20 @@ TEST_F(PluginHelperToolTest, FlushModelOnlyAsksForTheModelFilePath) {
     EXPECT_EQ(access.flushTargetRequests(), 0);
 }
 
+TEST_F(PluginHelperToolTest, FlushModelOnlyAsksWhateverThePathSays) {
+    auto& access = make<FakeFrameworkAccess>();
+    std::vector<std::string> calls;
+    access.onCall([&calls](const std::string& call) { calls.push_back(call); });
+    installService("orvo.kelda.appfw.AppExecutive", access);
+    for (const char16_t* path : {u"none", u"None", u"none ", u"nonE"}) {
+        access.setModelFile(path);
+        PluginHelperTool::flushModel(true);
+    }
+    EXPECT_EQ(calls, std::vector<std::string>(4, "getModelFilePath"));
+    EXPECT_TRUE(access.sentEvents().empty());
+    EXPECT_EQ(access.flushTargetRequests(), 0);
+}
+
 TEST_F(PluginHelperToolTest, FlushModelWithoutFrameworkAccessDoesNothingAndARefusalThrows) {
     PluginHelperTool::flushModel(true);
     EXPECT_EQ(provider().requestCount("orvo.kelda.appfw.AppExecutive"), 1);
@@ -151,12 +169,35 @@ TEST_F(PluginHelperToolWrapTest, TheFactoryWrapsThePersistentObjectIntoItsEngine
 
 TEST_F(PluginHelperToolWrapTest, AThrowingWrapGivesANullHandleAndReturnsNormally) {
     installService("ZEL.EOM.EOMCore", *core);
-    core->throwOnWrap(true);
+    core->throwOnWrap(dromla::testing::HostFailure::Framework);
     ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> wrapped;
     EXPECT_NO_THROW(wrapped = PluginHelperTool::pfwObject2EOMObject(persistentHandle()));
     EXPECT_TRUE(wrapped.isNull());
     EXPECT_EQ(core->wrapped().size(), 1u);
 }
+
+// The factory raises each kind of exception, before or after it filled the answer in.
+class PluginHelperToolWrapFailureTest
+    : public PluginHelperToolWrapTest,
+      public ::testing::WithParamInterface<std::tuple<HostFailure, bool>> {};
+
+TEST_P(PluginHelperToolWrapFailureTest, GivesNullAndReleasesWhatTheFactoryFilledIn) {
+    installService("ZEL.EOM.EOMCore", *core);
+    const bool fillsFirst = std::get<1>(GetParam());
+    core->throwOnWrap(std::get<0>(GetParam()), fillsFirst);
+    ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface> wrapped;
+    EXPECT_NO_THROW(wrapped = PluginHelperTool::pfwObject2EOMObject(persistentHandle()));
+    EXPECT_TRUE(wrapped.isNull());
+    EXPECT_EQ(core->wrapped(), std::vector<const void*>{persistent});
+    EXPECT_EQ(object->addRefCalls(), fillsFirst ? 1 : 0) << "what the factory filled in";
+    EXPECT_EQ(object->refCount(), 0) << "was released";
+    EXPECT_EQ(persistent->refCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PluginHelperToolWrapFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(dromla::testing::kThrowingFailures),
+                                            ::testing::Bool()),
+                         dromla::testing::FailureAndFillName());
 
 TEST_F(PluginHelperToolWrapTest, NoCoreGivesNullAndACoreWithoutFactoryThrows) {
     EXPECT_TRUE(PluginHelperTool::pfwObject2EOMObject(persistentHandle()).isNull());
@@ -291,6 +332,62 @@ TEST_F(PluginHelperToolPartsTest, AnythingElseGivesNothing) {
     EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(plain)).empty());
     EXPECT_TRUE(PluginHelperTool::getAllParts({}).empty());
     EXPECT_TRUE(PluginHelperTool::getAllParts(asEntity(part)).empty()) << "a part is no rep";
+}
+
+// An assembly whose one child is a part representation, refusing the interface that one of
+// getAllParts' non-throwing casts asks for.
+struct RefusedCast {
+    const char* name;
+    void (*refuse)(FakeEOMAssemblyEntity&);
+    int typeNameQueries;  // the entity's type is read only once it is an engineering object
+};
+
+void PrintTo(const RefusedCast& row, std::ostream* out) { *out << row.name; }
+
+const RefusedCast kRefusedCasts[] = {
+    {"NoEngineeringObject",
+     [](FakeEOMAssemblyEntity& e) { e.refuseInterface<ZEL::EOM::IEOMObjectInterface>(1); }, 0},
+    {"NoAssemblyRepresentation",
+     [](FakeEOMAssemblyEntity& e) { e.refuseInterface<ZEL::EOM::IEOMAssemblyRepInterface>(1); }, 1},
+};
+
+class PluginHelperToolRefusedCastTest : public PluginHelperToolPartsTest,
+                                        public ::testing::WithParamInterface<RefusedCast> {};
+
+TEST_P(PluginHelperToolRefusedCastTest, GivesAnEmptyResultInsteadOfThrowing) {
+    FakeEOMPartEntity& part = makePart("part");
+    FakeEOMAssemblyEntity& top = makeAssembly("top");
+    FakeEOMObject& rep = makeRep(u"CompPart::FEPartRep", part.asService());
+    addChild(top, &rep);
+    GetParam().refuse(top);
+    orvo::kelda::appfw::IEntities parts;
+    EXPECT_NO_THROW(parts = PluginHelperTool::getAllParts(asEntity(top)));
+    EXPECT_TRUE(parts.empty());
+    EXPECT_EQ(top.calls("getTypeName"), GetParam().typeNameQueries);
+    EXPECT_EQ(top.calls("getChildren"), 0);
+    EXPECT_EQ(rep.totalCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casts, PluginHelperToolRefusedCastTest, ::testing::ValuesIn(kRefusedCasts),
+                         dromla::testing::RowName());
+
+TEST_F(PluginHelperToolPartsTest, ASubAssemblyThatIsNoEntityAddsNothing) {
+    FakeEOMPartEntity& part1 = makePart("part 1");
+    FakeEOMPartEntity& part2 = makePart("part 2");
+    FakeEOMPartEntity& part3 = makePart("part 3");
+    FakeEOMAssemblyEntity& top = makeAssembly("top");
+    auto& sub = make<dromla::testing::FakeEOMAssemblyRep>(store, GUIDDATA{++ids, 0}, "sub");
+    sub.setTypeName(u"Assembly::AssemblyRep");
+    sub.addChild(&makeRep(u"CompPart::FEPartRep", part2.asService()));
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part1.asService()));
+    addChild(top, &sub);
+    addChild(top, &makeRep(u"CompPart::FEPartRep", part3.asService()));
+    orvo::kelda::appfw::IEntities parts;
+    EXPECT_NO_THROW(parts = PluginHelperTool::getAllParts(asEntity(top)));
+    EXPECT_EQ(pointers(parts), (std::vector<orvo::kelda::appfw::IEntityInterface*>{
+                                   entityOf(part1), entityOf(part3)}));
+    EXPECT_EQ(sub.calls("getTypeName"), 1);
+    EXPECT_EQ(sub.calls("getChildren"), 0) << "its entity cast gave nothing to walk";
 }
 
 TEST_F(PluginHelperToolPartsTest, AnOwnerThatIsNoPartOrNoEntityThrows) {

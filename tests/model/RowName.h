@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/HostFailure.h"
 
 namespace dromla {
 namespace testing {
@@ -13,6 +16,31 @@ struct RowName {
     template <class Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
         return info.param.name;
+    }
+};
+
+// For cases that are one kind of host failure.
+struct FailureName {
+    std::string operator()(const ::testing::TestParamInfo<HostFailure>& info) const {
+        return nameOf(info.param);
+    }
+};
+
+// For cases that pair a kind of host failure with whether the host filled its answer in first.
+struct FailureAndFillName {
+    std::string operator()(
+        const ::testing::TestParamInfo<std::tuple<HostFailure, bool>>& info) const {
+        return std::string(nameOf(std::get<0>(info.param))) +
+               (std::get<1>(info.param) ? "AfterFilling" : "BeforeFilling");
+    }
+};
+
+// For cases that pair a row carrying a `name` with a kind of host failure.
+struct RowAndFailureName {
+    template <class Row>
+    std::string operator()(
+        const ::testing::TestParamInfo<std::tuple<Row, HostFailure>>& info) const {
+        return std::string(std::get<0>(info.param).name) + nameOf(std::get<1>(info.param));
     }
 };
 

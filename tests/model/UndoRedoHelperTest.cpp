@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoRedoTrackingTest,
                                            TrackingCase{"Off", true, false, false},
                                            TrackingCase{"OffSecondSet", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UndoRedoHelperTest, AHostThatWritesNeitherFlagLeavesTheAnswerToThePresets) {
+    auto& store = make<FakeDependencyStore>();
+    auto& core = make<FakeEOMCore>(store);
+    core.setTrackingState(true, true);  // what the host would have answered, had it written
+    core.writeNoTrackingState(true);
+    installService(kEOMCoreKey, core);
+    EXPECT_TRUE(UndoRedoHelper::isEOMTracking());
+    EXPECT_EQ(store.log(), std::vector<std::string>{"EOMCore.getTrackingState"});
+    EXPECT_EQ(core.trackingStatePresets(), (std::vector<std::pair<bool, bool>>{{false, false}}));
+}
 
 TEST_F(UndoRedoHelperTest, AServiceWithoutTheUndoRedoInterfaceRaises) {
     auto& other = make<FakeHostObject<ZEL::ZELIServiceInterface>>("NotEOMCore");

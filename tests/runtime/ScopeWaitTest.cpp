@@ -30,20 +30,25 @@ using orvo::kelda::plugin::dromla::ScopeWait;
 const char* const kAppExecutiveKey = "orvo.kelda.appfw.AppExecutive";
 const char* const kWaitDomain = "orvo.kelda.appfw.CmdProcessor";
 
+// Whether and when a broker creation throws: before the broker field is filled, or after.
+enum class CreationFailure { None, BeforeFilling, AfterFilling };
+
 // A factory whose creation can be made to throw.
 class FailingBrokerFactory : public dromla::testing::FakeTransactionBrokerFactory {
 public:
-    void throwOnCreation(bool on) noexcept { m_throw = on; }
+    void failCreation(CreationFailure failure) noexcept { m_failure = failure; }
 
     void createBroker(
         ZEL::ZELResult_24_8& result,
         ZEL::ZELSmartPointer<orvo::kelda::appfw::ZELITransactionBrokerInterface>* broker) override {
-        if (m_throw) throw std::runtime_error("creation failed");
+        if (m_failure == CreationFailure::BeforeFilling)
+            throw std::runtime_error("creation failed");
         FakeTransactionBrokerFactory::createBroker(result, broker);
+        if (m_failure == CreationFailure::AfterFilling) throw std::runtime_error("creation failed");
     }
 
 private:
-    bool m_throw = false;
+    CreationFailure m_failure = CreationFailure::None;
 };
 
 // Framework access that also notes, for the journal, every event sent and whether it carried
@@ -250,9 +255,11 @@ TEST_F(ScopeWaitTest, RefusingFactoryAfterTheWaitStartStillAnnouncesTheEnd) {
 // time the exception has left it.
 struct ConstructorFailureRow {
     const char* name;
-    bool creationThrows;
+    CreationFailure creation;
     bool beginThrows;
     std::vector<std::string> journal;
+    int begins;
+    int ends;
 };
 
 void PrintTo(const ConstructorFailureRow& row, std::ostream* out) { *out << row.name; }
@@ -262,7 +269,7 @@ class ScopeWaitFailureTest : public ScopeWaitTest,
 
 TEST_P(ScopeWaitFailureTest, AFailingConstructorEndsWhatItBegan) {
     const ConstructorFailureRow& row = GetParam();
-    factory->throwOnCreation(row.creationThrows);
+    factory->failCreation(row.creation);
     broker->onCall([this, &row](const std::string& call) {
         journal.push_back("broker " + call);
         if (row.beginThrows && call == "begin") throw std::runtime_error("begin failed");
@@ -271,15 +278,33 @@ TEST_P(ScopeWaitFailureTest, AFailingConstructorEndsWhatItBegan) {
     installFactory();
     EXPECT_ANY_THROW(ScopeWait(true, true));
     EXPECT_EQ(journal, row.journal);
+    EXPECT_EQ(broker->begins(), row.begins);
+    EXPECT_EQ(broker->ends(), row.ends);
     EXPECT_EQ(broker->refCount(), 0) << "the broker is released with the failed object";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScopeWaitFailureTest,
-    ::testing::Values(
-        ConstructorFailureRow{"CreationThrows", true, false, {"event 20", "event 21"}},
-        ConstructorFailureRow{
-            "BeginThrows", false, true, {"event 20", "broker begin", "broker end", "event 21"}}),
+    ::testing::Values(ConstructorFailureRow{"CreationThrows",
+                                            CreationFailure::BeforeFilling,
+                                            false,
+                                            {"event 20", "event 21"},
+                                            0,
+                                            0},
+                      // The factory handed out a broker and then failed: that broker never began,
+                      // so it is released without being ended.
+                      ConstructorFailureRow{"CreationThrowsAfterFillingTheField",
+                                            CreationFailure::AfterFilling,
+                                            false,
+                                            {"event 20", "event 21"},
+                                            0,
+                                            0},
+                      ConstructorFailureRow{"BeginThrows",
+                                            CreationFailure::None,
+                                            true,
+                                            {"event 20", "broker begin", "broker end", "event 21"},
+                                            1,
+                                            1}),
     [](const ::testing::TestParamInfo<ConstructorFailureRow>& info) { return info.param.name; });
 
 TEST_F(ScopeWaitTest, DestructorSkipsTheEndEventWhenAccessRefusesThenAndStillEndsTheBroker) {

@@ -13,11 +13,13 @@
 namespace dromla {
 namespace testing {
 
-// What the store knows of one fake engineering object: its id, the interface it is handed out
-// as, and the persistent objects it stands for (so the factory can wrap them).
+// What the store knows of one fake engineering object: its id and identity, the interface it is
+// handed out as, and the persistent objects it stands for (so the factory can wrap them).
 class FakeEOMNode {
 public:
     virtual ZEL::PersistenceFW::CAEData::GUIDDATA nodeId() const = 0;
+    // What the host's identity test of two objects compares (the id, unless a test says else).
+    virtual ZEL::PersistenceFW::CAEData::GUIDDATA nodeIdentity() const = 0;
     virtual ZEL::EOM::IEOMObjectInterface* nodeObject() = 0;
     // Whether `persistentObject` is this object's persistent object or its dpo.
     virtual bool standsFor(const void* persistentObject) const = 0;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ZEL/ZELSystemException_24.h"
 #include "tests/support/HandOut.h"
 
 namespace dromla {
@@ -13,9 +12,12 @@ using ZEL::PersistenceFW::CAEData::IPersistentObjectInterface;
 
 namespace {
 
-[[noreturn]] void fail(const char* operation) {
-    throw ZEL::ZELSystemException_24(2147483647, std::string("host failure in ") + operation,
-                                     false);
+// Answers `found` through `object`, or raises `failure` (after filling when told to).
+void answer(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object, FakeEOMNode* found,
+            HostFailure failure, bool fillFirst, const char* operation) {
+    ZEL::EOM::IEOMObjectInterface* const filled = found != nullptr ? found->nodeObject() : nullptr;
+    if (failure == HostFailure::None || fillFirst) handOut(object, filled);
+    raise(failure, operation);
 }
 
 }  // namespace
@@ -27,18 +29,15 @@ void FakeEOMCore::open(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& obje
                        const GUIDDATA& id) {
     m_store.note(getName(), "open");
     m_opened.push_back(id);
-    if (m_throwOnOpen) fail("open");
-    FakeEOMNode* node = m_store.find(id);
-    handOut(object, node != nullptr ? node->nodeObject() : nullptr);
+    answer(object, m_store.find(id), m_openFailure, m_fillBeforeOpenFails, "open");
 }
 
 void FakeEOMCore::wrap(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
                        const ZEL::ZELSmartPointer<IPersistentObjectInterface>& persistentObject) {
     m_store.note(getName(), "wrap");
     m_wrapped.push_back(persistentObject.ptr);
-    if (m_throwOnWrap) fail("wrap");
-    FakeEOMNode* node = m_store.findByPersistentObject(persistentObject.ptr);
-    handOut(object, node != nullptr ? node->nodeObject() : nullptr);
+    answer(object, m_store.findByPersistentObject(persistentObject.ptr), m_wrapFailure,
+           m_fillBeforeWrapFails, "wrap");
 }
 
 void FakeEOMCore::wrap(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
@@ -62,6 +61,8 @@ void FakeEOMCore::bulkGenerate(const ZEL::EOM::IEOMObjectSequence& objects) {
 void FakeEOMCore::getTrackingState(bool& trackingOff, bool& secondState) {
     m_store.note(getName(), "getTrackingState");
     ++m_trackingRequests;
+    m_trackingPresets.emplace_back(trackingOff, secondState);
+    if (m_writeNoTrackingState) return;
     trackingOff = m_trackingOff;
     secondState = m_secondState;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZEL/EOM/IEOMDependencyManagerInterface.h"
@@ -12,6 +13,7 @@
 #include "framework/zel/GUIDDATA.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeHostObject.h"
+#include "tests/support/HostFailure.h"
 
 namespace dromla {
 namespace testing {
@@ -19,19 +21,33 @@ namespace testing {
 // `open` finds the store's object by id and `wrap` the object that stands for a persistent
 // object (null when there is none). `bulkGenerate` regenerates the objects it is given, in its
 // order, and keeps the ids of each call. Calls are noted in the store's log under the core's
-// name. `throwOnOpen` and `throwOnWrap` make those operations raise ZEL::ZELSystemException_24.
+// name. `throwOnOpen` and `throwOnWrap` make those operations raise a HostFailure.
+// `getTrackingState` notes the values its out-parameters held when it was called, and with
+// `writeNoTrackingState` returns without writing them, as a host that reports nothing may.
 class FakeEOMCore : public FakeHostObject<ZEL::EOM::IEOMObjectFactoryInterface,
                                           ZEL::EOM::IEOMDependencyManagerInterface,
                                           ZEL::EOM::IEOMUndoRedoInterface> {
 public:
     explicit FakeEOMCore(FakeDependencyStore& store, std::string name = "EOMCore");
 
-    void throwOnOpen(bool on) { m_throwOnOpen = on; }
-    void throwOnWrap(bool on) { m_throwOnWrap = on; }
+    // From now on open raises `failure` after noting the call (None: it answers again). With
+    // `fillFirst` it fills the out handle with the object it found before it raises, as a host
+    // that fails half-way may.
+    void throwOnOpen(HostFailure failure, bool fillFirst = false) {
+        m_openFailure = failure;
+        m_fillBeforeOpenFails = fillFirst;
+    }
+    // The same for wrap.
+    void throwOnWrap(HostFailure failure, bool fillFirst = false) {
+        m_wrapFailure = failure;
+        m_fillBeforeWrapFails = fillFirst;
+    }
     void setTrackingState(bool trackingOff, bool secondState) {
         m_trackingOff = trackingOff;
         m_secondState = secondState;
     }
+    // getTrackingState leaves both out-parameters as they came from now on (false: writes).
+    void writeNoTrackingState(bool on) { m_writeNoTrackingState = on; }
 
     // The ids asked for by open, in order.
     const std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>& opened() const { return m_opened; }
@@ -43,6 +59,10 @@ public:
         return m_generations;
     }
     int trackingStateRequests() const noexcept { return m_trackingRequests; }
+    // Per getTrackingState call, the two out-parameters as the caller preset them.
+    const std::vector<std::pair<bool, bool>>& trackingStatePresets() const {
+        return m_trackingPresets;
+    }
 
     void open(ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& object,
               const ZEL::PersistenceFW::CAEData::GUIDDATA& id) override;
@@ -57,11 +77,15 @@ public:
 
 private:
     FakeDependencyStore& m_store;
-    bool m_throwOnOpen = false;
-    bool m_throwOnWrap = false;
+    HostFailure m_openFailure = HostFailure::None;
+    bool m_fillBeforeOpenFails = false;
+    HostFailure m_wrapFailure = HostFailure::None;
+    bool m_fillBeforeWrapFails = false;
     bool m_trackingOff = false;
     bool m_secondState = false;
+    bool m_writeNoTrackingState = false;
     int m_trackingRequests = 0;
+    std::vector<std::pair<bool, bool>> m_trackingPresets;
     std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA> m_opened;
     std::vector<const void*> m_wrapped;
     std::vector<std::vector<ZEL::PersistenceFW::CAEData::GUIDDATA>> m_generations;

@@ -4,20 +4,20 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unicode/unistr.h>
 
 #include "ZEL/EOM/IEOMDependenciesInterface.h"
 #include "ZEL/EOM/IEOMObjectInterface.h"
 #include "ZEL/EOM/IEOMObjectSequence.h"
-#include "ZEL/ZELSystemException_24.h"
 #include "framework/zel/GUIDDATA.h"
 #include "tests/support/FakeDependencyStore.h"
 #include "tests/support/FakeHostObject.h"
 #include "tests/support/HandOut.h"
+#include "tests/support/HostFailure.h"
 
 namespace dromla {
 namespace testing {
@@ -27,10 +27,11 @@ namespace testing {
 // or a part interface). The object registers with its store while it lives.
 //
 // Every host call is counted (`calls`) and noted in the store's log as "<name>.<operation>",
-// where <name> is the fake's service name. `throwOn(operation)` makes that operation raise a
-// ZEL::ZELSystemException_24 (code 2147483647) after it was counted and noted, as a failing host
-// does. Persistent object, dpo and owner are borrowed pointers: the fake takes no references of
-// its own, so the test keeps them alive.
+// where <name> is the fake's service name. `throwOn(operation, failure)` makes that operation
+// raise that kind of HostFailure after it was counted and noted, as a failing host does.
+// `equals` is the host's identity test: it compares identities, which are the ids unless a test
+// gives an object another one with `setIdentity`. Persistent object, dpo and owner are borrowed
+// pointers: the fake takes no references of its own, so the test keeps them alive.
 template <class Host>
 class FakeEOMObjectBase : public Host, public FakeEOMNode {
 public:
@@ -49,6 +50,12 @@ public:
 
     // --- set-up -------------------------------------------------------------------------
     void setId(const ZEL::PersistenceFW::CAEData::GUIDDATA& id) { m_id = id; }
+    // What `equals` compares from now on, in place of the id: objects of one id may then be
+    // different host objects, and objects of different ids the same one.
+    void setIdentity(const ZEL::PersistenceFW::CAEData::GUIDDATA& identity) {
+        m_identity = identity;
+        m_ownIdentity = true;
+    }
     void setDisplayName(const icu::UnicodeString& name) { m_displayName = name; }
     void setTypeName(const icu::UnicodeString& typeName) { m_typeName = typeName; }
     void setDetached(bool detached) { m_detached = detached; }
@@ -70,7 +77,13 @@ public:
     void setRegenerationSuppressed(bool suppressed) { m_suppressed = suppressed; }
     // The owner handed out by getOwner (null: none).
     void setOwner(ZEL::ZELIServiceInterface* owner) { m_owner = owner; }
-    void throwOn(const std::string& operation) { m_throwOn.insert(operation); }
+    // That operation raises `failure` from now on (None: it runs again).
+    void throwOn(const std::string& operation, HostFailure failure = HostFailure::Framework) {
+        if (failure == HostFailure::None)
+            m_throwOn.erase(operation);
+        else
+            m_throwOn[operation] = failure;
+    }
     void stopThrowing() { m_throwOn.clear(); }
 
     // --- observations -------------------------------------------------------------------
@@ -80,6 +93,8 @@ public:
         auto found = m_calls.find(operation);
         return found == m_calls.end() ? 0 : found->second;
     }
+    // The objects `equals` was asked about, in order (null included), as the interface pointer.
+    const std::vector<const void*>& equalsArguments() const noexcept { return m_equalsArguments; }
     int totalCalls() const {
         int total = 0;
         for (const auto& entry : m_calls) total += entry.second;
@@ -133,11 +148,13 @@ public:
         enter("getGUID");
         return m_id;
     }
-    // Identity is the id: two handles on objects with one id are the same host object.
+    // Two handles on objects of one identity are the same host object.
     bool equals(const ZEL::ZELSmartPointer<ZEL::EOM::IEOMObjectInterface>& other) override {
+        m_equalsArguments.push_back(other.ptr);
         enter("equals");
         if (!other) return false;
-        if (FakeEOMNode* node = m_store.findObject(other.ptr)) return node->nodeId() == m_id;
+        if (FakeEOMNode* node = m_store.findObject(other.ptr))
+            return node->nodeIdentity() == nodeIdentity();
         return other.ptr == static_cast<ZEL::EOM::IEOMObjectInterface*>(this);
     }
     void markForRegeneration() override {
@@ -194,6 +211,9 @@ public:
 
     // --- FakeEOMNode --------------------------------------------------------------------
     ZEL::PersistenceFW::CAEData::GUIDDATA nodeId() const override { return m_id; }
+    ZEL::PersistenceFW::CAEData::GUIDDATA nodeIdentity() const override {
+        return m_ownIdentity ? m_identity : m_id;
+    }
     ZEL::EOM::IEOMObjectInterface* nodeObject() override {
         return static_cast<ZEL::EOM::IEOMObjectInterface*>(this);
     }
@@ -211,9 +231,8 @@ protected:
     void enter(const char* operation) {
         ++m_calls[operation];
         m_store.note(Host::getName(), operation);
-        if (m_throwOn.count(operation) != 0)
-            throw ZEL::ZELSystemException_24(2147483647,
-                                             "host failure in " + std::string(operation), false);
+        auto failing = m_throwOn.find(operation);
+        if (failing != m_throwOn.end()) raise(failing->second, operation);
     }
     FakeDependencyStore& store() noexcept { return m_store; }
 
@@ -231,6 +250,8 @@ private:
 
     FakeDependencyStore& m_store;
     ZEL::PersistenceFW::CAEData::GUIDDATA m_id;
+    ZEL::PersistenceFW::CAEData::GUIDDATA m_identity{};
+    bool m_ownIdentity = false;
     icu::UnicodeString m_displayName;
     icu::UnicodeString m_typeName;
     bool m_detached = false;
@@ -243,8 +264,9 @@ private:
     bool m_marked = false;
     int m_generations = 0;
     ZEL::ZELIServiceInterface* m_owner = nullptr;
-    std::set<std::string> m_throwOn;
+    std::map<std::string, HostFailure> m_throwOn;
     std::map<std::string, int> m_calls;
+    std::vector<const void*> m_equalsArguments;
 };
 
 // A plain engineering object with dependency lists. A test that wants one without the

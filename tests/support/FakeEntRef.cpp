@@ -1,5 +1,7 @@
 #include "tests/support/FakeEntRef.h"
 
+#include <algorithm>
+
 #include "tests/support/HandOut.h"
 
 namespace dromla {
@@ -22,6 +24,16 @@ int FakeEntRef::setContentsCalls() const {
     return m_setContentsCalls;
 }
 
+std::vector<std::uint32_t> FakeEntRef::contentIteratorRequests() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_iteratorRequests;
+}
+
+void FakeEntRef::handOutNoIteratorFor(std::uint32_t contentId) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_noIteratorFor.push_back(contentId);
+}
+
 void FakeEntRef::getContentIds(ZEL::ZELResult_24_8& result,
                                ZEL::ZELSequence<std::uint32_t>& contentIds) {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -35,6 +47,13 @@ void FakeEntRef::getContentIterator(
     ZEL::ZELResult_24_8& result, std::uint32_t contentId,
     ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntRefContentIteratorInterface>& iterator) {
     std::lock_guard<std::mutex> guard(m_lock);
+    m_iteratorRequests.push_back(contentId);
+    if (std::find(m_noIteratorFor.begin(), m_noIteratorFor.end(), contentId) !=
+        m_noIteratorFor.end()) {
+        iterator.reset();
+        result.code = 0;
+        return;
+    }
     for (const Contents& contents : m_contents) {
         if (contents.contentId != contentId) continue;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> items;

@@ -37,6 +37,7 @@ private:
 // `setContents` stores the two word sequences of a content id (a later call for the same id
 // replaces them); the content iterator pairs them element by element, up to the shorter one.
 // The container is kept as a key (no reference) and handed out with a new reference.
+// `handOutNoIteratorFor` makes the iterator of a content id null, with a success result.
 class FakeEntRef : public FakeHostObject<orvo::kelda::appfw::IEntRefInterface> {
 public:
     struct Contents {
@@ -51,6 +52,10 @@ public:
     std::vector<Contents> contents() const;
     int containerRequests() const;
     int setContentsCalls() const;
+    // The content ids asked for an iterator, in order.
+    std::vector<std::uint32_t> contentIteratorRequests() const;
+    // getContentIterator hands out a null iterator (and reports success) for `contentId`.
+    void handOutNoIteratorFor(std::uint32_t contentId);
 
     void getContentIds(ZEL::ZELResult_24_8& result,
                        ZEL::ZELSequence<std::uint32_t>& contentIds) override;
@@ -70,6 +75,8 @@ private:
     std::vector<std::unique_ptr<FakeEntRefContentIterator>> m_iterators;
     int m_containerRequests = 0;
     int m_setContentsCalls = 0;
+    std::vector<std::uint32_t> m_iteratorRequests;
+    std::vector<std::uint32_t> m_noIteratorFor;
 };
 
 }  // namespace testing

@@ -42,6 +42,11 @@ void FakeEntity::failAttributes(std::int32_t code) {
     m_attributeCode = code;
 }
 
+void FakeEntity::failLinks(std::int32_t code) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_linkCode = code;
+}
+
 void FakeEntity::setUndoCommand(orvo::kelda::appfw::IURCommandInterface* undo) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_undo = undo;
@@ -73,9 +78,15 @@ int FakeEntity::referenceRequests() const {
     return m_referenceRequests;
 }
 
+int FakeEntity::typeNameRequests() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_typeNameRequests;
+}
+
 void FakeEntity::setAttribute(ZEL::ZELResult_24_8& result, std::string name,
                               const ZEL::ZELAny_24_8& value,
                               ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>& undo) {
+    logOperation("setAttribute");
     std::lock_guard<std::mutex> guard(m_lock);
     m_attributeCalls.push_back(AttributeCall{name, value});
     result.code = m_attributeCode;
@@ -85,6 +96,7 @@ void FakeEntity::setAttribute(ZEL::ZELResult_24_8& result, std::string name,
 }
 
 void FakeEntity::getEntityReference(ZEL::PersistenceFW::CAEData::EntityReference& reference) {
+    logOperation("getEntityReference");
     {
         std::lock_guard<std::mutex> guard(m_lock);
         ++m_referenceRequests;
@@ -93,11 +105,14 @@ void FakeEntity::getEntityReference(ZEL::PersistenceFW::CAEData::EntityReference
 }
 
 icu::UnicodeString FakeEntity::getTypeName() {
+    logOperation("getTypeName");
     std::lock_guard<std::mutex> guard(m_lock);
+    ++m_typeNameRequests;
     return m_typeName;
 }
 
 void FakeEntity::getName(icu::UnicodeString& name) {
+    logOperation("getName");
     std::lock_guard<std::mutex> guard(m_lock);
     name = m_name;
 }
@@ -105,17 +120,19 @@ void FakeEntity::getName(icu::UnicodeString& name) {
 void FakeEntity::addChild(ZEL::ZELResult_24_8& result,
                           const ZEL::ZELSmartPointer<IEntityInterface>& child,
                           const icu::UnicodeString& name) {
+    logOperation("addChild");
     std::lock_guard<std::mutex> guard(m_lock);
-    result.code = child ? 0 : ZEL::ZELResult_24_8::kGenericFailure;
-    if (child) m_children.push_back(ChildLink{child.ptr, name});
+    result.code = !child ? ZEL::ZELResult_24_8::kGenericFailure : m_linkCode;
+    if (result.code == 0) m_children.push_back(ChildLink{child.ptr, name});
 }
 
 void FakeEntity::setParent(ZEL::ZELResult_24_8& result,
                            const ZEL::ZELSmartPointer<IEntityInterface>& parent) {
+    logOperation("setParent");
     std::lock_guard<std::mutex> guard(m_lock);
     ++m_setParentCalls;
-    m_parent = parent.ptr;
-    result.code = 0;
+    result.code = m_linkCode;
+    if (m_linkCode == 0) m_parent = parent.ptr;
 }
 
 }  // namespace testing

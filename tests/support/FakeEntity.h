@@ -20,7 +20,8 @@ namespace testing {
 // Attributes keep the values set (variant copies, with references of their own to objects
 // inside): `clearAttributes` gives them back, as the model fixture does at tear-down. Links to
 // parent and children are plain pointers (the test owns every entity), kept as the calls made
-// them: `addChild` and `setParent` are independent, as in the host.
+// them: `addChild` and `setParent` are independent, as in the host. Every host operation is
+// noted in the test's operation log, when one was given (`logOperationsIn`).
 class FakeEntity : public FakeHostObject<orvo::kelda::appfw::IEntityInterface> {
 public:
     // One call of setAttribute, in call order.
@@ -50,6 +51,8 @@ public:
     std::vector<AttributeCall> attributeCalls() const;
     // Later setAttribute calls answer `code` and keep nothing (0: accept again).
     void failAttributes(std::int32_t code);
+    // Later addChild and setParent calls answer `code` and link nothing (0: link again).
+    void failLinks(std::int32_t code);
     // setAttribute hands out this undo command (no reference taken; null: none).
     void setUndoCommand(orvo::kelda::appfw::IURCommandInterface* undo);
     // Drops every kept value (and the recorded calls).
@@ -59,6 +62,7 @@ public:
     std::vector<ChildLink> children() const;
     int setParentCalls() const;
     int referenceRequests() const;
+    int typeNameRequests() const;
 
     void setAttribute(ZEL::ZELResult_24_8& result, std::string name, const ZEL::ZELAny_24_8& value,
                       ZEL::ZELSmartPointer<orvo::kelda::appfw::IURCommandInterface>& undo) override;
@@ -81,11 +85,13 @@ private:
     std::map<std::string, ZEL::ZELAny_24_8> m_attributes;
     std::vector<AttributeCall> m_attributeCalls;
     std::int32_t m_attributeCode = 0;
+    std::int32_t m_linkCode = 0;
     orvo::kelda::appfw::IURCommandInterface* m_undo = nullptr;
     orvo::kelda::appfw::IEntityInterface* m_parent = nullptr;
     std::vector<ChildLink> m_children;
     int m_setParentCalls = 0;
     int m_referenceRequests = 0;
+    int m_typeNameRequests = 0;
 };
 
 }  // namespace testing

@@ -176,6 +176,7 @@ void FakeEventManager::record(std::string operation, std::string name, std::int6
                               const Listener* listener, std::int32_t mode,
                               std::vector<std::int32_t> eventTypes, std::int32_t eventId,
                               const ZEL::ZELAny_24_8& data) {
+    logOperation(operation.c_str());
     Call call;
     call.operation = std::move(operation);
     call.name = std::move(name);

@@ -19,7 +19,8 @@ namespace testing {
 // counted reference to its listener until it is removed or `dropSubscriptions` runs (register
 // that with the fixture's `onTearDown` when a test may leave subscriptions behind). Delivery
 // happens on the calling thread, outside the fake's own lock, so listeners may call back in.
-// Safe to use from several threads at once.
+// Every call is also noted in the test's operation log, when one was given. Safe to use from
+// several threads at once.
 class FakeEventManager : public FakeHostObject<ZEL::Framework::ZELIEventManagerInterface> {
 public:
     using Listener = ZEL::Framework::ZELIEventListenerInterface;

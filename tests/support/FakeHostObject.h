@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +26,36 @@ public:
 
 private:
     std::atomic<int> m_disposed{0};
+};
+
+// The host operations several fakes ran, in the order they ran, each as "label.operation" with
+// the label the test gave the fake; shows the order of host calls across objects. Safe to use
+// from several threads at once.
+class HostOperationLog {
+public:
+    void add(std::string entry) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+    }
+    // Every entry, in order.
+    std::vector<std::string> entries() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entries;
+    }
+    // Only the entries of those operations, in order.
+    std::vector<std::string> entries(std::initializer_list<const char*> operations) const {
+        std::vector<std::string> kept;
+        for (const std::string& entry : entries()) {
+            const std::string operation = entry.substr(entry.rfind('.') + 1);
+            for (const char* wanted : operations)
+                if (operation == wanted) kept.push_back(entry);
+        }
+        return kept;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_entries;
 };
 
 // Implements the five base operations for every interface in the pack. The test owns the
@@ -116,6 +147,13 @@ public:
         else
             m_refusals[id] = rc;
     }
+    // From now on the host operations a fake logs go into `log` as "label.operation" (null: no
+    // longer logged). The fake keeps a plain pointer: the log must outlive its use.
+    void logOperationsIn(HostOperationLog* log, std::string label) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log = log;
+        m_logLabel = std::move(label);
+    }
     // Release hands back this object's disposer.
     void handBackDisposer(bool on) noexcept { m_handBackDisposer = on; }
     const FakeDisposer& disposer() const noexcept { return m_disposer; }
@@ -127,6 +165,20 @@ public:
     std::vector<ZEL::ZELUuid128> castRequests() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_castRequests;
+    }
+
+protected:
+    // Notes a host operation of this fake in the test's log, when one was given.
+    void logOperation(const char* operation) {
+        HostOperationLog* log = nullptr;
+        std::string entry;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_log == nullptr) return;
+            log = m_log;
+            entry = m_logLabel + "." + operation;
+        }
+        log->add(std::move(entry));
     }
 
 private:
@@ -154,6 +206,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<ZEL::ZELUuid128> m_castRequests;
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::int32_t> m_refusals;
+    HostOperationLog* m_log = nullptr;
+    std::string m_logLabel;
 };
 
 }  // namespace testing

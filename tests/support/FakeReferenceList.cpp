@@ -31,6 +31,16 @@ int FakeReferenceList::appendCalls() const {
     return m_appendCalls;
 }
 
+std::vector<FakeReferenceKey> FakeReferenceList::entRefLookups() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_entRefLookups;
+}
+
+std::vector<orvo::kelda::appfw::IEntRefInterface*> FakeReferenceList::addEntRefCalls() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_addEntRefCalls;
+}
+
 int FakeReferenceList::iteratorRequests() const {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_iteratorRequests;
@@ -67,6 +77,7 @@ bool FakeReferenceList::findEntRef(
     ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntRefInterface>& entRef) {
     const FakeReferenceKey wanted{container.ptr, w1, w2, w3};
     std::lock_guard<std::mutex> guard(m_lock);
+    m_entRefLookups.push_back(wanted);
     for (const Entry& entry : m_entries) {
         if (entry.entRef != nullptr && entry.entRef->key() == wanted) {
             handOut<orvo::kelda::appfw::IEntRefInterface>(entRef, entry.entRef);
@@ -79,8 +90,9 @@ bool FakeReferenceList::findEntRef(
 void FakeReferenceList::addEntRef(
     const ZEL::ZELSmartPointer<orvo::kelda::appfw::IEntRefInterface>& entRef) {
     auto* object = dynamic_cast<FakeEntRef*>(entRef.ptr);
-    if (object == nullptr) return;  // only the stand-in's own objects can be listed
     std::lock_guard<std::mutex> guard(m_lock);
+    m_addEntRefCalls.push_back(entRef.ptr);
+    if (object == nullptr) return;  // only the stand-in's own objects can be listed
     for (const Entry& entry : m_entries)
         if (entry.entRef == object) return;
     m_entries.push_back(Entry{object->key(), object});

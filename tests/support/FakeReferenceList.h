@@ -37,6 +37,10 @@ public:
     std::vector<FakeEntRef*> entRefs() const;
     int appendCalls() const;
     int iteratorRequests() const;
+    // Every findEntRef call, in order: the container and the three words as given.
+    std::vector<FakeReferenceKey> entRefLookups() const;
+    // The objects given to addEntRef, in order (a repeat included).
+    std::vector<orvo::kelda::appfw::IEntRefInterface*> addEntRefCalls() const;
     // getIterator hands out no iterator from now on.
     void handOutNoIterator(bool on);
 
@@ -59,6 +63,8 @@ private:
     mutable std::mutex m_lock;
     std::vector<Entry> m_entries;
     std::vector<std::unique_ptr<FakeReferenceIterator>> m_iterators;
+    std::vector<FakeReferenceKey> m_entRefLookups;
+    std::vector<orvo::kelda::appfw::IEntRefInterface*> m_addEntRefCalls;
     int m_appendCalls = 0;
     int m_iteratorRequests = 0;
     bool m_noIterator = false;

@@ -3,6 +3,7 @@
 // catches (or lets through) each kind as it promises.
 #pragma once
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,24 @@ inline void raise(HostFailure failure, const std::string& operation) {
             throw ForeignHostError{operation};
     }
 }
+
+// The kind's name, for the names of table rows.
+inline const char* nameOf(HostFailure failure) {
+    switch (failure) {
+        case HostFailure::None:
+            return "None";
+        case HostFailure::Framework:
+            return "Framework";
+        case HostFailure::Standard:
+            return "Standard";
+        case HostFailure::NoStdBase:
+            return "NoStdBase";
+    }
+    return "Unknown";
+}
+
+// How test output shows a kind.
+inline void PrintTo(HostFailure failure, std::ostream* out) { *out << nameOf(failure); }
 
 // The kinds that throw, for tables of cases.
 constexpr HostFailure kThrowingFailures[] = {HostFailure::Framework, HostFailure::Standard,

@@ -27,6 +27,14 @@ struct TypeCodeData {
         data->references.fetch_add(1, std::memory_order_relaxed);
         return ZELTypeCode_24_8(data);
     }
+
+    // Fills the empty cache slot with a reference to `data` by one release store, the pair of
+    // the acquire load in `isNull`: callers test the slot without the kernel's lock, and one that
+    // sees it filled must also see the code behind it.
+    static void fill(ZELTypeCode_24_8& slot, TypeCodeData* data) noexcept {
+        data->references.fetch_add(1, std::memory_order_relaxed);
+        __atomic_store_n(&slot.m_data, data, __ATOMIC_RELEASE);
+    }
 };
 
 // Never destroyed: library statics release type codes and unregister creators while the

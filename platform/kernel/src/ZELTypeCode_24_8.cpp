@@ -99,7 +99,7 @@ void getCachedTypeCodeInit_24_8(std::uint64_t first, std::uint64_t second,
     std::lock_guard<std::mutex> lock(state.mutex);
     ++state.initLookups[{first, second}];
     if (!cache.isNull()) return;
-    cache = detail::TypeCodeData::adopt(state.codeFor(first, second, std::string()));
+    detail::TypeCodeData::fill(cache, state.codeFor(first, second, std::string()));
 }
 
 ZELTypeCode_24_8 getCachedTypeCode_24_8(const std::string& typeName, bool) {

@@ -27,7 +27,12 @@ public:
     // Drops the reference, if any.
     ~ZELTypeCode_24_8();
 
-    bool isNull() const noexcept { return m_data == nullptr; }
+    // An acquire load: a type-code cache slot is tested without a lock while another thread may
+    // be in `getCachedTypeCodeInit_24_8` filling it, and a slot seen filled must be seen whole.
+    // The pointer stays a plain member, so the code keeps the one-pointer layout that callers'
+    // slots have; the builtins give it atomic access without changing its type (C++17 has no
+    // std::atomic_ref).
+    bool isNull() const noexcept { return __atomic_load_n(&m_data, __ATOMIC_ACQUIRE) == nullptr; }
     // True when both name the same kernel type; two null codes are equal.
     bool equals(const ZELTypeCode_24_8& other) const noexcept { return m_data == other.m_data; }
 
