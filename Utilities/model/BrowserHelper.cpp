@@ -140,7 +140,7 @@ std::map<BrowserHelper::MBTab, std::int64_t> BrowserHelper::m_tabDomainIds;
 
 BrowserHelper::BrowserHelper() : tab(MBTab::Model) { initialize(); }
 
-BrowserHelper::BrowserHelper(MBTab tab) : tab(tab) { initialize(); }
+BrowserHelper::BrowserHelper(MBTab browserTab) : tab(browserTab) { initialize(); }
 
 BrowserHelper::BrowserHelper(const BrowserHelper& other) = default;
 

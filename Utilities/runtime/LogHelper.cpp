@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 #include "Utilities/runtime/detail/LoggerLookup.h"
@@ -28,10 +29,6 @@ detail::LoggerHandle getLoggerService() {
     static detail::LoggerHandle logger;
     return detail::lookUpLogger(logger, s_loggerLookupMutex);
 }
-
-std::time_t (*s_clock)() = nullptr;  // null: the system clock
-
-std::time_t currentTime() { return s_clock != nullptr ? s_clock() : std::time(nullptr); }
 
 }  // namespace
 
@@ -95,7 +92,7 @@ void LogHelper::write(const std::string& message, int level) {
         m_impl = new ZELLogImpl(getLoggerService());
     }
 
-    const std::time_t now = currentTime();
+    const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char prefix[kPrefixSize] = {};
@@ -104,8 +101,6 @@ void LogHelper::write(const std::string& message, int level) {
 
     m_impl->write(std::string(prefix) + " >> " + message, level);
 }
-
-void LogHelper::setClock(Clock clock) noexcept { s_clock = clock; }
 
 }  // namespace dromla
 }  // namespace plugin

@@ -2,7 +2,6 @@
 // to the host logger with the caller's level.
 #pragma once
 
-#include <ctime>
 #include <string>
 
 #include "framework/DromlaExport.h"
@@ -33,9 +32,6 @@ public:
     LogHelper& operator=(const LogHelper&) = delete;
 
 protected:
-    // Gives the current time to the line prefix.
-    using Clock = std::time_t (*)();
-
     // Switched on, no sink yet, a buffer of 1024 bytes.
     LogHelper();
     // Deletes the sink and frees the buffer.
@@ -45,8 +41,6 @@ protected:
     // making the sink first when there is none yet and the object is still on.
     void write(const std::string& message, int level);
 
-    // For tests: the time every object's lines show from now on (null: the system clock).
-    static void setClock(Clock clock) noexcept;
     // The format buffer's size in bytes.
     int bufferSize() const noexcept { return m_bufferSize; }
 

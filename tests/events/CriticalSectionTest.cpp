@@ -1,7 +1,8 @@
 // The registry lock: exclusion between threads, and an error instead of a self-deadlock.
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,17 +53,37 @@ TEST(CriticalSectionConcurrency, ANestedScopedLockRaisesAndTheOuterOneStillRelea
 
 TEST(CriticalSectionConcurrency, AnotherThreadWaitsForTheOwnerInsteadOfRaising) {
     CriticalSection section;
+    // Written by the owner just before it unlocks, read by the waiter once it holds the lock:
+    // guarded by `section` only, so a lock that let the waiter in early shows as a stale value
+    // (and as a data race under ThreadSanitizer).
+    bool ownerDone = false;
+    bool sawOwnerDone = false;
     std::atomic<bool> acquired{false};
+    std::mutex readyMutex;
+    std::condition_variable readyChanged;
+    bool ready = false;
+
     section.lock();
     std::thread waiter([&] {
+        {
+            std::lock_guard<std::mutex> guard(readyMutex);
+            ready = true;
+        }
+        readyChanged.notify_one();
         CriticalSection::ScopedLock lock(section);
+        sawOwnerDone = ownerDone;
         acquired = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::unique_lock<std::mutex> guard(readyMutex);
+        readyChanged.wait(guard, [&] { return ready; });
+    }
     EXPECT_FALSE(acquired.load());
+    ownerDone = true;
     section.unlock();
     waiter.join();
     EXPECT_TRUE(acquired.load());
+    EXPECT_TRUE(sawOwnerDone) << "the waiter got the lock before its owner gave it up";
 }
 
 TEST(CriticalSectionConcurrency, ThreadsTakeTurns) {

@@ -16,10 +16,7 @@
 #include "ZEL/StandIn/KernelProbe.h"
 #include "ZEL/ZELAny_24_8.h"
 #include "ZEL/ZELException_24.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/LeakSanitizer.h"
 
 #ifndef DROMLA_LIBRARY_PATH
 #error "DROMLA_LIBRARY_PATH must name the library to load"
@@ -43,12 +40,12 @@ const char* const kTypeNames[] = {
 class LeakCheckPause {
 public:
     LeakCheckPause() {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef DROMLA_LEAK_SANITIZER
         __lsan_disable();
 #endif
     }
     ~LeakCheckPause() {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef DROMLA_LEAK_SANITIZER
         __lsan_enable();
 #endif
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ZEL/Framework/Logger/ZELILoggerInterface.h"
@@ -31,23 +32,39 @@ public:
     TestLog() = default;
     ~TestLog() = default;
     using LogHelper::bufferSize;
-    using LogHelper::setClock;
 };
 
-// 5 January 2024, 09:03:07 in local time.
-std::time_t fixedTime() {
+// The prefix of a line written at `when`: the local date and time, then " >> ".
+std::string prefixAt(std::time_t when) {
     std::tm local{};
-    local.tm_year = 2024 - 1900;
-    local.tm_mon = 0;
-    local.tm_mday = 5;
-    local.tm_hour = 9;
-    local.tm_min = 3;
-    local.tm_sec = 7;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    localtime_r(&when, &local);
+    char prefix[32];
+    std::strftime(prefix, sizeof prefix, "%Y-%m-%d %H:%M:%S >> ", &local);
+    return prefix;
 }
 
-const std::string kFixedPrefix = "2024-01-05 09:03:07 >> ";
+// The log reads the real clock, so a test reads it before and after writing: a line is right
+// when it carries `message` behind the prefix of any second in between, which also holds when
+// the writing crosses a second, a minute or midnight.
+class ClockBracket {
+public:
+    ClockBracket() : m_before(std::time(nullptr)) {}
+    // Ends the bracket; call it once everything to check is written.
+    void close() { m_after = std::time(nullptr); }
+
+    ::testing::AssertionResult holds(const std::string& line, const std::string& message) const {
+        for (std::time_t when = m_before; when <= m_after; ++when) {
+            if (line == prefixAt(when) + message) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "\"" << line.substr(0, 80) << "\" is not \"" << message.substr(0, 40)
+               << "\" written between " << prefixAt(m_before) << "and " << prefixAt(m_after);
+    }
+
+private:
+    std::time_t m_before;
+    std::time_t m_after = 0;
+};
 
 class LogHelperTest : public HostFixture {
 protected:
@@ -75,49 +92,44 @@ TEST_F(LogHelperTest, InstanceIsOneObject) {
 TEST_F(LogHelperTest, LineIsLocalTimePrefixThenFormattedMessageWithTheCallersLevel) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();
-        TestLog::setClock(&fixedTime);
+        ClockBracket clock;
         TestLog log;
         log.logMessage(4, "%s has %d parts", "model", 12);
         for (const int level : {0, 3, 7, -5}) log.logMessage(level, "level %d", level);
-        TestLog::setClock(nullptr);
+        clock.close();
 
         const std::vector<FakeHostLogger::Line> lines = logger.lines();
         ASSERT_EQ(lines.size(), 5u);
-        EXPECT_EQ(lines[0].text, kFixedPrefix + "model has 12 parts");
+        EXPECT_TRUE(clock.holds(lines[0].text, "model has 12 parts"));
         EXPECT_EQ(lines[0].level, 4);
         EXPECT_EQ(lines[1].level, 0);
         EXPECT_EQ(lines[2].level, 3);
         EXPECT_EQ(lines[3].level, 7);
         EXPECT_EQ(lines[4].level, -5);
-        EXPECT_EQ(lines[4].text, kFixedPrefix + "level -5");
+        EXPECT_TRUE(clock.holds(lines[4].text, "level -5"));
     });
 }
 
 TEST_F(LogHelperTest, SystemClockGivesTodaysDateInTheFixedForm) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();
-        const std::time_t before = std::time(nullptr);
+        ClockBracket clock;
         TestLog log;
         log.logMessage(1, "now");
-        std::tm local{};
-        localtime_r(&before, &local);
-        char date[16];
-        std::strftime(date, sizeof date, "%Y-%m-%d ", &local);
+        clock.close();
 
         const std::vector<std::string> lines = texts(logger);
         ASSERT_EQ(lines.size(), 1u);
-        ASSERT_EQ(lines[0].size(), kFixedPrefix.size() + 3);
-        EXPECT_EQ(lines[0].substr(0, 11), date);  // could only differ across midnight
-        EXPECT_EQ(lines[0].substr(13, 1), ":");
-        EXPECT_EQ(lines[0].substr(16, 1), ":");
-        EXPECT_EQ(lines[0].substr(19), " >> now");
+        EXPECT_THAT(lines[0], ::testing::MatchesRegex(
+                                  "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} >> now"));
+        EXPECT_TRUE(clock.holds(lines[0], "now"));
     });
 }
 
 TEST_F(LogHelperTest, BufferGrowsOnlyWhenAMessageNeedsItAndNeverShrinks) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();
-        TestLog::setClock(&fixedTime);
+        ClockBracket clock;
         TestLog log;
         EXPECT_EQ(log.bufferSize(), 1024);
 
@@ -135,28 +147,31 @@ TEST_F(LogHelperTest, BufferGrowsOnlyWhenAMessageNeedsItAndNeverShrinks) {
         const std::string large(5000, 'c');
         log.logMessage(0, "%s", large.c_str());
         EXPECT_EQ(log.bufferSize(), 5002 + 1024);
-        TestLog::setClock(nullptr);
+        clock.close();
 
-        EXPECT_EQ(texts(logger),
-                  (std::vector<std::string>{kFixedPrefix + fits, kFixedPrefix + grows,
-                                            kFixedPrefix + "short", kFixedPrefix + large}));
+        const std::vector<std::string> lines = texts(logger);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_TRUE(clock.holds(lines[0], fits));
+        EXPECT_TRUE(clock.holds(lines[1], grows));
+        EXPECT_TRUE(clock.holds(lines[2], "short"));
+        EXPECT_TRUE(clock.holds(lines[3], large));
     });
 }
 
 TEST_F(LogHelperTest, AFormatTheFormattingRejectsGivesAnEmptyMessage) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();
-        TestLog::setClock(&fixedTime);
+        ClockBracket clock;
         TestLog log;
         log.logMessage(0, "%s", "earlier text");
         // In the "C" locale a wide character beyond ASCII cannot be converted: formatting fails.
         log.logMessage(2, "%ls", L"\u00e9t\u00e9");
-        TestLog::setClock(nullptr);
+        clock.close();
         EXPECT_EQ(log.bufferSize(), 1024);
 
         const std::vector<FakeHostLogger::Line> lines = logger.lines();
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[1].text, kFixedPrefix) << "no trace of the earlier message";
+        EXPECT_TRUE(clock.holds(lines[1].text, "")) << "no trace of the earlier message";
         EXPECT_EQ(lines[1].level, 2);
     });
 }
@@ -164,16 +179,16 @@ TEST_F(LogHelperTest, AFormatTheFormattingRejectsGivesAnEmptyMessage) {
 TEST_F(LogHelperTest, AMessageTooLongForTheBufferSizeIsLoggedEmpty) {
     expectInChildProcess([this] {
         FakeHostLogger& logger = installHostLogger();
-        TestLog::setClock(&fixedTime);
+        ClockBracket clock;
         TestLog log;
         // The count alone takes the formatting a few seconds: it walks two gigabytes of padding.
         log.logMessage(3, "%*d", std::numeric_limits<int>::max() - 1000, 7);
-        TestLog::setClock(nullptr);
+        clock.close();
         EXPECT_EQ(log.bufferSize(), 1024);
 
         const std::vector<FakeHostLogger::Line> lines = logger.lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].text, kFixedPrefix);
+        EXPECT_TRUE(clock.holds(lines[0].text, ""));
         EXPECT_EQ(lines[0].level, 3);
     });
 }

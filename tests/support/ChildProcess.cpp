@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LeakSanitizer.h"
+
 namespace dromla {
 namespace testing {
 
@@ -20,7 +22,28 @@ void flushOutput() {
     std::fflush(nullptr);
 }
 
+// The exit code of a child whose body left memory unreachable.
+constexpr int kLeakedCode = 3;
+
+// Runs the leak check that a normal exit would run and `_exit` skips: true when it found a leak
+// (it has printed it).
+bool leakCheckFindsLeaks() {
+#ifdef DROMLA_LEAK_SANITIZER
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+bool childProcessesCheckLeaks() noexcept {
+#ifdef DROMLA_LEAK_SANITIZER
+    return true;
+#else
+    return false;
+#endif
+}
 
 void expectInChildProcess(const std::function<void()>& body) {
     flushOutput();
@@ -37,6 +60,10 @@ void expectInChildProcess(const std::function<void()>& body) {
         } catch (...) {
             std::cerr << "child process: uncaught exception" << std::endl;
             code = 2;
+        }
+        if (leakCheckFindsLeaks()) {
+            std::cerr << "child process: the body leaked memory (the report is above)" << std::endl;
+            if (code == 0) code = kLeakedCode;
         }
         flushOutput();
         // No exit handlers: the parent's objects, copied into the child, are not the child's to
