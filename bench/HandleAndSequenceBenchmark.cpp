@@ -24,6 +24,8 @@ void HandleCopyDestroy(benchmark::State& state) {
         ZEL::ZELIService copy(handle);
         benchmark::DoNotOptimize(copy.ptr);
     }
+    if (object.references() != 1)
+        state.SkipWithError("a copied handle did not give its reference back");
 }
 BENCHMARK(HandleCopyDestroy);
 
@@ -49,6 +51,7 @@ void SequenceCopy(benchmark::State& state) {
         ZEL::ZELSequence<std::int32_t> copy(source);
         benchmark::DoNotOptimize(copy.begin());
     }
+    if (source.useCount() != 1) state.SkipWithError("a copy did not give the shared block back");
 }
 BENCHMARK(SequenceCopy)->Arg(1)->Arg(100)->Arg(10000);
 
@@ -69,6 +72,9 @@ void SequenceCopyThenWrite(benchmark::State& state) {
         copy.at(0) = 42;
         benchmark::DoNotOptimize(copy.begin());
     }
+    // The copies wrote into blocks of their own: the source still holds what it was made with.
+    if (source[0] != 0 || source.useCount() != 1)
+        state.SkipWithError("a write through a copy reached the source");
 }
 BENCHMARK(SequenceCopyThenWrite)->Arg(1)->Arg(100)->Arg(10000);
 

@@ -41,9 +41,6 @@ protected:
     // making the sink first when there is none yet and the object is still on.
     void write(const std::string& message, int level);
 
-    // The format buffer's size in bytes.
-    int bufferSize() const noexcept { return m_bufferSize; }
-
 private:
     LogImpl* m_impl;
     char* m_buffer;

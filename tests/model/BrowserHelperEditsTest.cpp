@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/ISelectionManagerInterface.h"
 #include "tests/model/BrowserHostFixture.h"
+#include "tests/model/RowName.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
@@ -204,11 +204,7 @@ TEST_P(BrowserHelperRootTest, AMissingStepGivesANullRootAndTheNodeIsDetached) {
 INSTANTIATE_TEST_SUITE_P(Steps, BrowserHelperRootTest,
                          ::testing::Values(MissingStep::Model, MissingStep::RootAssembly,
                                            MissingStep::RootEntity, MissingStep::RootManager),
-                         [](const ::testing::TestParamInfo<MissingStep>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BrowserHelperEditsTest, AddToViewportDetachesThroughAModelHelper) {
     inChild([this] {
@@ -332,12 +328,6 @@ struct NamedOperation {
 
 void PrintTo(const NamedOperation& operation, std::ostream* out) { *out << operation.name; }
 
-// Names a table's test after its row.
-template <class Row>
-std::string nameOf(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
-
 const NamedOperation kPublishingOperations[] = {
     {"addNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.addNode(n); }},
     {"updateNode", +[](BrowserHelper& h, const Entity& n, const Entity&) { h.updateNode(n); }},
@@ -395,7 +385,7 @@ TEST_P(BrowserHelperWithoutEventsTest, NoEntityIsAskedItsType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, BrowserHelperWithoutEventsTest,
-                         ::testing::ValuesIn(kPublishingOperations), nameOf<NamedOperation>);
+                         ::testing::ValuesIn(kPublishingOperations), dromla::testing::RowName());
 
 // The codes of the types written into events, each by its 128-bit id.
 struct TypeCodeCase {
@@ -474,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                          h.addParts({n, o});
                      },
                      0xa5df006d400e3609ULL, 0xa7a193f945de9ab3ULL}),
-    nameOf<TypeCodeCase>);
+    dromla::testing::RowName());
 
 // A tree edit: the host operations it asks for, in the order they reach the host across the
 // node and the parent, and the event that follows them.
@@ -561,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"node.setAttribute"},
                  2,
                  "color"}),
-    nameOf<TreeEdit>);
+    dromla::testing::RowName());
 
 // The selection lists of `updateAttribute`: a missing one ends the operation without publishing;
 // the attribute written before stays written.
@@ -643,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        h.updateNodesAttribute({n, o}, "color", ZEL::ZELAny_24_8(1));
                                    },
                                    false}),
-    nameOf<ViewlessCase>);
+    dromla::testing::RowName());
 
 // What `updateNodesAttribute` may lack; each ends it quietly.
 enum class MissingPart { SelectionManager, List, EventManager };
@@ -686,11 +676,7 @@ TEST_P(BrowserHelperNodesAttributeTest, WithoutItNothingIsDoneAndNothingCrashes)
 INSTANTIATE_TEST_SUITE_P(Missing, BrowserHelperNodesAttributeTest,
                          ::testing::Values(MissingPart::SelectionManager, MissingPart::List,
                                            MissingPart::EventManager),
-                         [](const ::testing::TestParamInfo<MissingPart>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BrowserHelperEditsTest, UpdateNodesAttributeWritesNothingAndNamesTheEntitiesInOrder) {
     inChild([this] {
@@ -782,11 +768,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "ModelingPlugin.PivotDataContext.AnalysisReadiness.Itemization"},
                       ViewCase{MBTab::OffendingObject,
                                "ModelingPlugin.PivotDataContext.AR2.OffendingObject"}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) {
-        std::ostringstream name;
-        orvo::kelda::plugin::dromla::PrintTo(info.param.tab, &name);
-        return name.str();
-    });
+    ::testing::PrintToStringParamName());
 
 TEST_F(BrowserHelperEditsTest, ShowTabOfNoneOrAnyValueAboveThreeInvokesNothing) {
     inChild([this] {

@@ -15,6 +15,7 @@
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "tests/model/BrowserHostFixture.h"
+#include "tests/model/RowName.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
@@ -261,9 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListingOperation{"addNodes", &BrowserHelper::addNodes, 9, &listOfNodeRecord},
                       ListingOperation{"updateNodes", &BrowserHelper::updateNodes, 2,
                                        &listOfNodeUpdateRecord}),
-    [](const ::testing::TestParamInfo<ListingOperation>& info) {
-        return std::string(info.param.name);
-    });
+    dromla::testing::RowName());
 
 TEST_F(BrowserHelperEventsTest, CopyAssignmentTakesTheOtherHelpersTab) {
     inChild([this] {

@@ -14,6 +14,7 @@
 #include "tests/support/FakeHostLogger.h"
 #include "tests/support/FakeKernelAccess.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LogHelperAccess.h"
 
 // The timestamped log caches the host logger it finds for the rest of the process, so every
 // case that writes runs in a child process; each case makes its own log object.
@@ -26,12 +27,12 @@ using dromla::testing::FakeKernelAccess;
 using dromla::testing::HostFixture;
 using LoggerInterface = ZEL::Framework::Logger::ZELILoggerInterface;
 
-// A log object of the test's own, with the seams the class keeps for derived classes.
+// A log object of the test's own (the constructor is for derived classes), and its buffer size.
 class TestLog : public orvo::kelda::plugin::dromla::LogHelper {
 public:
     TestLog() = default;
     ~TestLog() = default;
-    using LogHelper::bufferSize;
+    int bufferSize() const { return dromla::testing::LogHelperAccess::bufferSize(*this); }
 };
 
 // The prefix of a line written at `when`: the local date and time, then " >> ".

@@ -70,19 +70,5 @@ std::size_t FakeDependencyStore::linkCount(const GUIDDATA& upstream,
         }));
 }
 
-void FakeDependencyStore::note(const std::string& who, const std::string& operation) {
-    m_log.push_back(who + "." + operation);
-}
-
-std::vector<std::string> FakeDependencyStore::logOf(const std::string& operation) const {
-    std::vector<std::string> entries;
-    const std::string suffix = "." + operation;
-    for (const std::string& entry : m_log)
-        if (entry.size() > suffix.size() &&
-            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0)
-            entries.push_back(entry);
-    return entries;
-}
-
 }  // namespace testing
 }  // namespace dromla

@@ -9,6 +9,7 @@
 #include "ZEL/EOM/IEOMObjectInterface.h"
 #include "framework/zel/GUIDDATA.h"
 #include "framework/zel/ZELIServiceInterface.h"
+#include "tests/support/HostOperationLog.h"
 
 namespace dromla {
 namespace testing {
@@ -71,16 +72,18 @@ public:
                           const ZEL::PersistenceFW::CAEData::GUIDDATA& downstream) const;
 
     // Call log: one entry "who.operation" per host call on a fake that logs here.
-    void note(const std::string& who, const std::string& operation);
-    const std::vector<std::string>& log() const noexcept { return m_log; }
+    void note(const std::string& who, const std::string& operation) { m_log.add(who, operation); }
+    std::vector<std::string> log() const { return m_log.entries(); }
     void clearLog() { m_log.clear(); }
     // The entries of the log that name this operation (any object), in order.
-    std::vector<std::string> logOf(const std::string& operation) const;
+    std::vector<std::string> logOf(const std::string& operation) const {
+        return m_log.entries({operation.c_str()});
+    }
 
 private:
     std::vector<FakeEOMNode*> m_nodes;
     std::vector<Link> m_links;
-    std::vector<std::string> m_log;
+    HostOperationLog m_log;
 };
 
 }  // namespace testing

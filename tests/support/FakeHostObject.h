@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +13,7 @@
 #include "framework/zel/ZELIServiceInterface.h"
 #include "framework/zel/ZELSmartPointer.h"
 #include "tests/support/FakeObjectCounters.h"
+#include "tests/support/HostOperationLog.h"
 #include "tests/support/InterfacePack.h"
 
 namespace dromla {
@@ -27,36 +27,6 @@ public:
 
 private:
     std::atomic<int> m_disposed{0};
-};
-
-// The host operations several fakes ran, in the order they ran, each as "label.operation" with
-// the label the test gave the fake; shows the order of host calls across objects. Safe to use
-// from several threads at once.
-class HostOperationLog {
-public:
-    void add(std::string entry) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.push_back(std::move(entry));
-    }
-    // Every entry, in order.
-    std::vector<std::string> entries() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries;
-    }
-    // Only the entries of those operations, in order.
-    std::vector<std::string> entries(std::initializer_list<const char*> operations) const {
-        std::vector<std::string> kept;
-        for (const std::string& entry : entries()) {
-            const std::string operation = entry.substr(entry.rfind('.') + 1);
-            for (const char* wanted : operations)
-                if (operation == wanted) kept.push_back(entry);
-        }
-        return kept;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_entries;
 };
 
 // Implements the five base operations for every interface in the pack. The test owns the
@@ -166,14 +136,14 @@ protected:
     // Notes a host operation of this fake in the test's log, when one was given.
     void logOperation(const char* operation) {
         HostOperationLog* log = nullptr;
-        std::string entry;
+        std::string label;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_log == nullptr) return;
             log = m_log;
-            entry = m_logLabel + "." + operation;
+            label = m_logLabel;
         }
-        log->add(std::move(entry));
+        log->add(label, operation);
     }
 
 private:
