@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/bootstrap.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target dromla_example
+cmake --build build -j "${DROMLA_JOBS:-$(nproc)}" --target dromla_example
 ./build/examples/dromla_example

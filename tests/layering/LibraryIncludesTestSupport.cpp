@@ -2,4 +2,6 @@
 #include "Utilities/model/GUIDCompare.h"
 #include "framework/zel/GUIDDATA.h"
 #include "orvo/kelda/appfw/Corvelle.h"
+
+// Last, so that the includes above are shown to be found first.
 #include "tests/support/FakeHostObject.h"
