@@ -1,11 +1,10 @@
 #include "Utilities/model/EntConvert.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 #include "ZEL/EOM/IEOMObjectFactoryInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceIteratorInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "ZEL/ZELResult_24_8.h"
+#include "framework/detail/EmitInlineMembers.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntRefListInterface.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"

@@ -1,11 +1,10 @@
 #include "Utilities/model/EntityCompare.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 #include <functional>
 #include <tuple>
 
 #include "Utilities/model/detail/EntityReferenceOf.h"
+#include "framework/detail/EmitInlineMembers.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
 

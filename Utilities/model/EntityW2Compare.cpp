@@ -1,10 +1,9 @@
 #include "Utilities/model/EntityW2Compare.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 #include "Utilities/model/EOMCompare.h"
 #include "Utilities/model/EntityCompare.h"
 #include "ZEL/EOM/IEOMObjectInterface.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {

@@ -1,8 +1,7 @@
 #include "Utilities/model/GUIDEuqanPred.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 #include "Utilities/model/GUIDCompare.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {

@@ -1,9 +1,8 @@
 #include "Utilities/model/POCompare.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 #include "Utilities/model/GUIDCompare.h"
 #include "ZEL/ZELResult_24_8.h"
+#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {

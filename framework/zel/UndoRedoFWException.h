@@ -26,11 +26,11 @@ public:
     // Destroys `result`, then the base.
     ~UndoRedoFWException() override;
 
-    // The kernel's type code of the dotted type name.
+    // The kernel's type code of the dotted type name; the caller holds its one reference.
     ZEL::ZELTypeCode_24_8 getTypeCode() const override;
     // A new heap copy with this one's data, owned by the caller.
     ZEL::ZELException_24* clone() const override;
-    // Raises a copy as this type after the kernel's error policy; consumes a heap object.
+    // Never returns: raises a copy as this type after the error policy; consumes a heap object.
     void throwit(const std::string& context) override;
 
     // Copies the base data, then `result`, from other (a UndoRedoFWException).
