@@ -1,35 +1,16 @@
 #!/bin/sh
-# Checks the dynamic symbol table of the library: it must export the six framework exception
-# types and must define nothing of the host's kernel or service cache (those belong to the
-# host's own libraries; a copy in the library would split the host's state in two).
+# Checks the dynamic symbol table of the library: it must define nothing of the host's kernel or
+# service cache (those belong to the host's own libraries; a copy in the library would split the
+# host's state in two). What the library must export is checked by check_exported_members.sh.
 #
-# usage: check_exports.sh NM LIBRARY [--forbidden-only]
-# --forbidden-only checks only for host symbols (used to prove the check finds them).
+# usage: check_exports.sh NM LIBRARY
 set -eu
 
 nm_tool=$1
 library=$2
-mode=${3:-}
 
 symbols=$("$nm_tool" -DC --defined-only "$library" | sed -E 's/^[0-9a-fA-F]+ +[A-Za-z] +//')
 status=0
-
-if [ "$mode" != "--forbidden-only" ]; then
-    for type in \
-        'ZEL::EOM::DependencyManagerException' \
-        'ZEL::Util::SystemUtils::FileNoAccessException' \
-        'ZEL::Util::SystemUtils::IncompatiblePathsException' \
-        'ZEL::Framework::Reflection::TypeCodeException' \
-        'ZEL::Services::TypeRegistry::TypeRegistryException' \
-        'orvo::kelda::appfw::UndoRedoFWException'; do
-        for what in 'typeinfo for' 'vtable for'; do
-            if ! printf '%s\n' "$symbols" | grep -Fqx "$what $type"; then
-                echo "missing export: $what $type"
-                status=1
-            fi
-        done
-    done
-fi
 
 # The entity each symbol names: special prefixes and the parameter list stripped, so that a
 # parameter type such as `ZEL::ZELException_24 const&` of the library's own members is no match.
