@@ -86,8 +86,12 @@ struct CarryRow {
 
 void PrintTo(const CarryRow& row, std::ostream* out) { *out << row.name; }
 
-icu::UnicodeString typeNameOf(std::uint32_t typeId) {
-    return icu::UnicodeString(("Carried.Type" + std::to_string(typeId)).c_str());
+std::string typeNameOf(std::uint32_t typeId) { return "Carried.Type" + std::to_string(typeId); }
+
+// Readable in failure messages, unlike the string object's bytes.
+std::string utf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
 }
 
 class EntityTypeIDCarryTest : public EntityTypeIDTest,
@@ -95,18 +99,18 @@ class EntityTypeIDCarryTest : public EntityTypeIDTest,
 
 TEST_P(EntityTypeIDCarryTest, TheTargetTakesTheSourcesNumberAndNameWithoutAskingAgain) {
     const CarryRow& row = GetParam();
-    typeRegistry().registerType(row.source, typeNameOf(row.source));
-    typeRegistry().registerType(row.target, typeNameOf(row.target));
+    typeRegistry().registerType(row.source, icu::UnicodeString::fromUTF8(typeNameOf(row.source)));
+    typeRegistry().registerType(row.target, icu::UnicodeString::fromUTF8(typeNameOf(row.target)));
     EntityTypeID source(row.source);
-    std::optional<EntityTypeID> target(EntityTypeID(row.target));
-    ASSERT_EQ(target->typeName(), typeNameOf(row.target));
+    std::optional<EntityTypeID> target(std::in_place, row.target);
+    ASSERT_EQ(utf8(target->typeName()), typeNameOf(row.target));
 
     row.carry(target, source);
     EXPECT_EQ(target->typeID(), row.source);
-    EXPECT_EQ(target->typeName(), typeNameOf(row.source));
+    EXPECT_EQ(utf8(target->typeName()), typeNameOf(row.source));
     if (row.sourceKept) {
         EXPECT_EQ(source.typeID(), row.source);
-        EXPECT_EQ(source.typeName(), typeNameOf(row.source));
+        EXPECT_EQ(utf8(source.typeName()), typeNameOf(row.source));
     }
     EXPECT_EQ(typeRegistry().nameRequests(), (std::vector<std::uint32_t>{row.source, row.target}));
 }
