@@ -371,6 +371,46 @@ TEST_F(EntityCompareTest, PredicateFromAnEntityReadsItsReferenceOnce) {
     EXPECT_FALSE(none(entityOf(wing)));
 }
 
+TEST_F(EntityCompareTest, PredicateHandsTheHostItsOwnReferenceFirst) {
+    RecordingRootManager& host = installRecordingRootManager();
+    FakeEntity& wing = makeEntity(u"wing");
+    FakeEntity& tail = makeEntity(u"tail");
+    const EntityEquanPred byReference(wing.reference());
+    const EntityEquanPred byEntity(entityOf(wing));
+
+    EXPECT_FALSE(byReference(tail.reference()));
+    EXPECT_FALSE(byEntity(tail.reference()));
+    EXPECT_FALSE(byEntity(entityOf(tail)));
+    const std::vector<FakeReferenceKey> heldFirst = {wing.key(), tail.key()};
+    ASSERT_EQ(host.calls().size(), 3u);
+    for (const auto& call : host.calls()) {
+        EXPECT_EQ(call.operation, "equals");
+        EXPECT_EQ(call.references, heldFirst) << "the held reference, then the candidate";
+    }
+}
+
+TEST_F(EntityCompareTest, AnAssignedPredicateMatchesTheOthersEntityAndNoLongerItsOwn) {
+    FakeEntity& wing = makeEntity(u"wing");
+    FakeEntity& tail = makeEntity(u"tail");
+    const int containerBase = container().refCount();
+    {
+        const EntityEquanPred source(entityOf(wing));
+        EntityEquanPred assigned(entityOf(tail));
+        assigned = source;
+        EXPECT_TRUE(assigned(entityOf(wing)));
+        EXPECT_TRUE(assigned(wing.reference()));
+        EXPECT_FALSE(assigned(entityOf(tail)));
+        EXPECT_FALSE(assigned(tail.reference()));
+        EXPECT_TRUE(source(entityOf(wing))) << "the source keeps its entity";
+        EXPECT_TRUE(source(wing.reference()));
+        EXPECT_EQ(wing.refCount(), 2);
+        EXPECT_EQ(tail.refCount(), 0) << "the entity it held is given back";
+        EXPECT_EQ(container().refCount(), containerBase + 2);
+    }
+    EXPECT_EQ(wing.refCount(), 0);
+    EXPECT_EQ(container().refCount(), containerBase);
+}
+
 TEST_F(EntityCompareTest, PredicateCopiesReferenceMovesTakeAndMoveAssignmentExchanges) {
     FakeEntity& wing = makeEntity(u"wing");
     FakeEntity& tail = makeEntity(u"tail");

@@ -1,12 +1,16 @@
 #include "Utilities/model/EntityTypeID.h"
 
 #include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "orvo/kelda/appfw/Corvelle.h"
+#include "tests/model/RowName.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {
@@ -70,16 +74,71 @@ TEST_F(EntityTypeIDTest, WithoutRegistryNothingIsCached) {
     EXPECT_EQ(typeRegistry().idRequests().size(), 1u);
 }
 
-TEST_F(EntityTypeIDTest, CopiesAndMovesKeepBothWithoutAskingAgain) {
-    typeRegistry().registerType(1006, "Copied.Type");
-    EntityTypeID original(1006u);
-    EntityTypeID copy(original);
-    EntityTypeID moved(std::move(original));
-    copy = moved;
-    EXPECT_EQ(copy.typeID(), 1006u);
-    EXPECT_EQ(copy.typeName(), "Copied.Type");
-    EXPECT_EQ(moved.typeName(), "Copied.Type");
-    EXPECT_EQ(typeRegistry().nameRequests().size(), 1u);
+// A copy or move into an object of another type: the target must end up with the source's
+// number and name both, whichever it held before.
+struct CarryRow {
+    const char* name;
+    std::uint32_t source;
+    std::uint32_t target;
+    void (*carry)(std::optional<EntityTypeID>& target, EntityTypeID& source);
+    bool sourceKept;
+};
+
+void PrintTo(const CarryRow& row, std::ostream* out) { *out << row.name; }
+
+std::string typeNameOf(std::uint32_t typeId) { return "Carried.Type" + std::to_string(typeId); }
+
+// Readable in failure messages, unlike the string object's bytes.
+std::string utf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
 }
+
+class EntityTypeIDCarryTest : public EntityTypeIDTest,
+                              public ::testing::WithParamInterface<CarryRow> {};
+
+TEST_P(EntityTypeIDCarryTest, TheTargetTakesTheSourcesNumberAndNameWithoutAskingAgain) {
+    const CarryRow& row = GetParam();
+    typeRegistry().registerType(row.source, icu::UnicodeString::fromUTF8(typeNameOf(row.source)));
+    typeRegistry().registerType(row.target, icu::UnicodeString::fromUTF8(typeNameOf(row.target)));
+    EntityTypeID source(row.source);
+    std::optional<EntityTypeID> target(std::in_place, row.target);
+    ASSERT_EQ(utf8(target->typeName()), typeNameOf(row.target));
+
+    row.carry(target, source);
+    EXPECT_EQ(target->typeID(), row.source);
+    EXPECT_EQ(utf8(target->typeName()), typeNameOf(row.source));
+    if (row.sourceKept) {
+        EXPECT_EQ(source.typeID(), row.source);
+        EXPECT_EQ(utf8(source.typeName()), typeNameOf(row.source));
+    }
+    EXPECT_EQ(typeRegistry().nameRequests(), (std::vector<std::uint32_t>{row.source, row.target}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carries, EntityTypeIDCarryTest,
+    ::testing::Values(CarryRow{"CopyConstruction", 1010, 1011,
+                               [](std::optional<EntityTypeID>& target, EntityTypeID& source) {
+                                   target.reset();
+                                   target.emplace(source);
+                               },
+                               true},
+                      CarryRow{"MoveConstruction", 1012, 1013,
+                               [](std::optional<EntityTypeID>& target, EntityTypeID& source) {
+                                   target.reset();
+                                   target.emplace(std::move(source));
+                               },
+                               false},
+                      CarryRow{"CopyAssignment", 1014, 1015,
+                               [](std::optional<EntityTypeID>& target, EntityTypeID& source) {
+                                   *target = source;
+                               },
+                               true},
+                      CarryRow{"MoveAssignment", 1016, 1017,
+                               [](std::optional<EntityTypeID>& target, EntityTypeID& source) {
+                                   *target = std::move(source);
+                               },
+                               false}),
+    dromla::testing::RowName());
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "Utilities/runtime/SessionManager.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -119,6 +121,68 @@ TEST(SessionManagerTest, AnObserverDestroyedDuringTheWalkIsSkippedAndTheOthersSt
     releaseSession();
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "last"}));
 }
+
+// Observers destroyed by others' notifications, each destruction a pair (whose notification,
+// whom it destroys), and who is told in that walk and in the next one. Every observer still
+// alive must be told exactly once in each walk.
+struct DestructionRow {
+    const char* name;
+    std::vector<std::string> observers;
+    std::vector<std::pair<std::string, std::string>> destructions;
+    std::vector<std::string> firstWalk;
+    std::vector<std::string> nextWalk;
+};
+
+void PrintTo(const DestructionRow& row, std::ostream* out) { *out << row.name; }
+
+class SessionManagerDestructionTest : public ::testing::TestWithParam<DestructionRow> {};
+
+TEST_P(SessionManagerDestructionTest, TheLiveObserversAreToldOnceAndStayListed) {
+    const DestructionRow& row = GetParam();
+    std::vector<std::string> journal;
+    std::map<std::string, std::unique_ptr<NamedObserver>> observers;
+    for (const std::string& name : row.observers)
+        observers[name] = std::make_unique<NamedObserver>(journal, name);
+    for (const auto& destruction : row.destructions) {
+        // Destroying the victim once more, in the next walk, does nothing.
+        std::function<void()>& reaction = observers.at(destruction.first)->reaction;
+        reaction = [&observers, victim = destruction.second, before = reaction] {
+            if (before) before();
+            observers.at(victim).reset();
+        };
+    }
+
+    releaseSession();
+    EXPECT_EQ(journal, row.firstWalk);
+    journal.clear();
+    releaseSession();
+    EXPECT_EQ(journal, row.nextWalk) << "the live ones stay listed, each once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Destructions, SessionManagerDestructionTest,
+                         ::testing::Values(DestructionRow{"OneBehind",
+                                                          {"a", "b", "c", "d"},
+                                                          {{"c", "a"}},
+                                                          {"a", "b", "c", "d"},
+                                                          {"b", "c", "d"}},
+                                           DestructionRow{"TwoBehindInOneNotification",
+                                                          {"a", "b", "c", "d", "e"},
+                                                          {{"d", "a"}, {"d", "c"}},
+                                                          {"a", "b", "c", "d", "e"},
+                                                          {"b", "d", "e"}},
+                                           DestructionRow{"BehindAndAheadInOneNotification",
+                                                          {"a", "b", "c", "d", "e"},
+                                                          {{"c", "e"}, {"c", "a"}},
+                                                          {"a", "b", "c", "d"},
+                                                          {"b", "c", "d"}},
+                                           DestructionRow{"TwoBehindInTwoNotifications",
+                                                          {"a", "b", "c", "d", "e", "f"},
+                                                          {{"b", "a"}, {"e", "c"}},
+                                                          {"a", "b", "c", "d", "e", "f"},
+                                                          {"b", "d", "e", "f"}}),
+                         [](const ::testing::TestParamInfo<DestructionRow>& info) {
+                             return info.param.name;
+                         });
 
 TEST(SessionManagerTest, AThrowingObserverEndsTheWalk) {
     std::vector<std::string> journal;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <tuple>
 
 #include "framework/zel/EntityReference.h"
@@ -39,6 +40,11 @@ struct FakeReferenceKey {
     }
     friend bool operator<(const FakeReferenceKey& a, const FakeReferenceKey& b) {
         return a.tied() < b.tied();
+    }
+    // Failure messages show the container's address and the words, not the padding's bytes.
+    friend void PrintTo(const FakeReferenceKey& key, std::ostream* out) {
+        *out << '{' << static_cast<const void*>(key.container) << ", " << key.w1 << ", " << key.w2
+             << ", " << key.w3 << '}';
     }
 };
 
