@@ -4,7 +4,6 @@
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceIteratorInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "ZEL/ZELResult_24_8.h"
-#include "framework/detail/EmitInlineMembers.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntRefListInterface.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
@@ -75,7 +74,8 @@ bool findContainerReference(const ZEL::ZELIService& container, EntityReference& 
 
 }  // namespace
 
-DROMLA_EMIT(detail::Assignments<EntConvert>, kEmittedAssignments, {});
+EntConvert& EntConvert::operator=(const EntConvert&) noexcept = default;
+EntConvert& EntConvert::operator=(EntConvert&&) noexcept = default;
 
 EntConvert::EntityListHandle EntConvert::toEntList(const ConstListHandle& list) const {
     return toEntList(toEntities(toEntRefSeq(list)));

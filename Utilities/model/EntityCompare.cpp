@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "Utilities/model/detail/EntityReferenceOf.h"
-#include "framework/detail/EmitInlineMembers.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
 
@@ -13,8 +12,7 @@ namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// Trivial, so inline; the library emits and exports it all the same.
-DROMLA_EMIT(detail::CopyAssignment<EntityCompare>, kEmittedAssignments, {});
+EntityCompare& EntityCompare::operator=(const EntityCompare&) noexcept = default;
 
 namespace {
 

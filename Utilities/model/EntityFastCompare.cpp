@@ -1,15 +1,14 @@
 #include "Utilities/model/EntityFastCompare.h"
 
 #include "Utilities/model/detail/EntityReferenceOf.h"
-#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// Trivial, so inline; the library emits and exports it all the same.
-DROMLA_EMIT(detail::Assignments<EntityFastCompare>, kEmittedAssignments, {});
+EntityFastCompare& EntityFastCompare::operator=(const EntityFastCompare&) noexcept = default;
+EntityFastCompare& EntityFastCompare::operator=(EntityFastCompare&&) noexcept = default;
 
 namespace {
 

@@ -19,9 +19,8 @@ public:
     EntityFastCompare() noexcept = default;
     EntityFastCompare(const EntityFastCompare& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    DROMLA_INLINE_API EntityFastCompare& operator=(const EntityFastCompare& other) noexcept =
-        default;
-    DROMLA_INLINE_API EntityFastCompare& operator=(EntityFastCompare&& other) noexcept = default;
+    EntityFastCompare& operator=(const EntityFastCompare& other) noexcept;
+    EntityFastCompare& operator=(EntityFastCompare&& other) noexcept;
 
     // Whether a is before b.
     bool lessThan(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a,

@@ -1,14 +1,12 @@
 #include "Utilities/model/EntityHashCompare.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// Trivial, so inline; the library emits and exports it all the same.
-DROMLA_EMIT(detail::Assignments<EntityHashCompare>, kEmittedAssignments, {});
+EntityHashCompare& EntityHashCompare::operator=(const EntityHashCompare&) noexcept = default;
+EntityHashCompare& EntityHashCompare::operator=(EntityHashCompare&&) noexcept = default;
 
 namespace {
 

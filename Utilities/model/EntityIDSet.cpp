@@ -1,14 +1,11 @@
 #include "Utilities/model/EntityIDSet.h"
 
-#include "framework/detail/EmitInlineMembers.h"
-
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// Trivial, so inline; the library emits and exports it all the same.
-DROMLA_EMIT(detail::CopyAssignment<EntityIDSet>, kEmittedAssignments, {});
+EntityIDSet& EntityIDSet::operator=(const EntityIDSet&) noexcept = default;
 
 namespace {
 

@@ -23,7 +23,7 @@ public:
     void reset() noexcept;
 
     // Copies the other's next number.
-    DROMLA_INLINE_API EntityIDSet& operator=(const EntityIDSet& other) noexcept = default;
+    EntityIDSet& operator=(const EntityIDSet& other) noexcept;
 
 protected:
     // The next number is 1.

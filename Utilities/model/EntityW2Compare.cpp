@@ -3,15 +3,14 @@
 #include "Utilities/model/EOMCompare.h"
 #include "Utilities/model/EntityCompare.h"
 #include "ZEL/EOM/IEOMObjectInterface.h"
-#include "framework/detail/EmitInlineMembers.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-// Trivial, so inline; the library emits and exports it all the same.
-DROMLA_EMIT(detail::Assignments<EntityW2Compare>, kEmittedAssignments, {});
+EntityW2Compare& EntityW2Compare::operator=(const EntityW2Compare&) noexcept = default;
+EntityW2Compare& EntityW2Compare::operator=(EntityW2Compare&&) noexcept = default;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the dynamic symbol table of the library: it must define nothing of the host's kernel or
 # service cache (those belong to the host's own libraries; a copy in the library would split the
-# host's state in two). What the library must export is checked by check_exported_members.sh.
+# host's state in two). What the library exports is checked against exported-members.txt.
 #
 # usage: check_exports.sh NM LIBRARY
 set -eu
