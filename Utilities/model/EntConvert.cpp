@@ -4,6 +4,7 @@
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceIteratorInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "ZEL/ZELResult_24_8.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntRefListInterface.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
@@ -74,8 +75,7 @@ bool findContainerReference(const ZEL::ZELIService& container, EntityReference& 
 
 }  // namespace
 
-EntConvert& EntConvert::operator=(const EntConvert&) noexcept = default;
-EntConvert& EntConvert::operator=(EntConvert&&) noexcept = default;
+DROMLA_EMIT(detail::Assignments<EntConvert>, kEmittedAssignments, {});
 
 EntConvert::EntityListHandle EntConvert::toEntList(const ConstListHandle& list) const {
     return toEntList(toEntities(toEntRefSeq(list)));

@@ -41,8 +41,8 @@ public:
     EntConvert() noexcept = default;
     EntConvert(const EntConvert& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    EntConvert& operator=(const EntConvert& other) noexcept;
-    EntConvert& operator=(EntConvert&& other) noexcept;
+    DROMLA_INLINE_API EntConvert& operator=(const EntConvert& other) noexcept = default;
+    DROMLA_INLINE_API EntConvert& operator=(EntConvert&& other) noexcept = default;
 
     // The root manager's entity list of the list's entities (of none for a null list); null
     // without a root manager.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "Utilities/model/detail/EntityReferenceOf.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
 
@@ -12,7 +13,8 @@ namespace kelda {
 namespace plugin {
 namespace dromla {
 
-EntityCompare& EntityCompare::operator=(const EntityCompare&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::CopyAssignment<EntityCompare>, kEmittedAssignments, {});
 
 namespace {
 

@@ -38,7 +38,7 @@ public:
     EntityCompare();
     // Copies do not look the manager up again.
     EntityCompare(const EntityCompare& other) noexcept = default;
-    EntityCompare& operator=(const EntityCompare& other) noexcept;
+    DROMLA_INLINE_API EntityCompare& operator=(const EntityCompare& other) noexcept = default;
 
     // Whether both references name the same entity.
     bool equals(const Reference& a, const Reference& b) const;

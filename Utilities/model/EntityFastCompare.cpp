@@ -1,14 +1,15 @@
 #include "Utilities/model/EntityFastCompare.h"
 
 #include "Utilities/model/detail/EntityReferenceOf.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-EntityFastCompare& EntityFastCompare::operator=(const EntityFastCompare&) noexcept = default;
-EntityFastCompare& EntityFastCompare::operator=(EntityFastCompare&&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityFastCompare>, kEmittedAssignments, {});
 
 namespace {
 

@@ -19,8 +19,9 @@ public:
     EntityFastCompare() noexcept = default;
     EntityFastCompare(const EntityFastCompare& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    EntityFastCompare& operator=(const EntityFastCompare& other) noexcept;
-    EntityFastCompare& operator=(EntityFastCompare&& other) noexcept;
+    DROMLA_INLINE_API EntityFastCompare& operator=(const EntityFastCompare& other) noexcept =
+        default;
+    DROMLA_INLINE_API EntityFastCompare& operator=(EntityFastCompare&& other) noexcept = default;
 
     // Whether a is before b.
     bool lessThan(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a,

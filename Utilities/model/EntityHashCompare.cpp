@@ -1,12 +1,14 @@
 #include "Utilities/model/EntityHashCompare.h"
 
+#include "framework/detail/EmitDefaultedAssignments.h"
+
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-EntityHashCompare& EntityHashCompare::operator=(const EntityHashCompare&) noexcept = default;
-EntityHashCompare& EntityHashCompare::operator=(EntityHashCompare&&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityHashCompare>, kEmittedAssignments, {});
 
 namespace {
 

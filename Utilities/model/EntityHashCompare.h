@@ -21,8 +21,9 @@ public:
     // Copies do not look the manager up again.
     EntityHashCompare(const EntityHashCompare& other) noexcept = default;
     // Nothing of its own to assign: the object is returned unchanged.
-    EntityHashCompare& operator=(const EntityHashCompare& other) noexcept;
-    EntityHashCompare& operator=(EntityHashCompare&& other) noexcept;
+    DROMLA_INLINE_API EntityHashCompare& operator=(const EntityHashCompare& other) noexcept =
+        default;
+    DROMLA_INLINE_API EntityHashCompare& operator=(EntityHashCompare&& other) noexcept = default;
 
     // `EntityCompare::hashCode` sign-extended to 64 bits (a hash of -1 sets every bit).
     std::uint64_t operator()(const Reference& x) const;

@@ -1,11 +1,14 @@
 #include "Utilities/model/EntityIDSet.h"
 
+#include "framework/detail/EmitDefaultedAssignments.h"
+
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-EntityIDSet& EntityIDSet::operator=(const EntityIDSet&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::CopyAssignment<EntityIDSet>, kEmittedAssignments, {});
 
 namespace {
 

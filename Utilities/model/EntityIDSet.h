@@ -23,7 +23,7 @@ public:
     void reset() noexcept;
 
     // Copies the other's next number.
-    EntityIDSet& operator=(const EntityIDSet& other) noexcept;
+    DROMLA_INLINE_API EntityIDSet& operator=(const EntityIDSet& other) noexcept = default;
 
 protected:
     // The next number is 1.

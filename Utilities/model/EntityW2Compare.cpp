@@ -3,14 +3,15 @@
 #include "Utilities/model/EOMCompare.h"
 #include "Utilities/model/EntityCompare.h"
 #include "ZEL/EOM/IEOMObjectInterface.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-EntityW2Compare& EntityW2Compare::operator=(const EntityW2Compare&) noexcept = default;
-EntityW2Compare& EntityW2Compare::operator=(EntityW2Compare&&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<EntityW2Compare>, kEmittedAssignments, {});
 
 namespace {
 

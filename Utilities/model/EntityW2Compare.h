@@ -25,8 +25,8 @@ public:
     EntityW2Compare() noexcept = default;
     EntityW2Compare(const EntityW2Compare& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    EntityW2Compare& operator=(const EntityW2Compare& other) noexcept;
-    EntityW2Compare& operator=(EntityW2Compare&& other) noexcept;
+    DROMLA_INLINE_API EntityW2Compare& operator=(const EntityW2Compare& other) noexcept = default;
+    DROMLA_INLINE_API EntityW2Compare& operator=(EntityW2Compare&& other) noexcept = default;
 
     // Whether a is before b.
     bool lessThan(const ZEL::ZELSmartPointer<appfw::IEntityInterface>& a,

@@ -1,12 +1,15 @@
 #include "Utilities/model/GUIDCompare.h"
 
+#include "framework/detail/EmitDefaultedAssignments.h"
+
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-GUIDCompare& GUIDCompare::operator=(const GUIDCompare&) noexcept = default;
-GUIDCompare& GUIDCompare::operator=(GUIDCompare&&) noexcept = default;
+// The trivial assignments stay inline for callers; the library emits and exports them all the
+// same.
+DROMLA_EMIT(detail::Assignments<GUIDCompare>, kEmittedAssignments, {});
 
 }  // namespace dromla
 }  // namespace plugin

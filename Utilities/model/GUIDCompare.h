@@ -18,8 +18,8 @@ public:
     GUIDCompare() noexcept = default;
     GUIDCompare(const GUIDCompare& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    GUIDCompare& operator=(const GUIDCompare& other) noexcept;
-    GUIDCompare& operator=(GUIDCompare&& other) noexcept;
+    DROMLA_INLINE_API GUIDCompare& operator=(const GUIDCompare& other) noexcept = default;
+    DROMLA_INLINE_API GUIDCompare& operator=(GUIDCompare&& other) noexcept = default;
 
     // Whether a is before b in id order.
     DROMLA_INLINE_API bool lessThan(const ZEL::PersistenceFW::CAEData::GUIDDATA& a,

@@ -1,14 +1,15 @@
 #include "Utilities/model/GUIDEuqanPred.h"
 
 #include "Utilities/model/GUIDCompare.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-GUIDEuqanPred& GUIDEuqanPred::operator=(const GUIDEuqanPred&) noexcept = default;
-GUIDEuqanPred& GUIDEuqanPred::operator=(GUIDEuqanPred&&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<GUIDEuqanPred>, kEmittedAssignments, {});
 
 GUIDEuqanPred::GUIDEuqanPred(const ZEL::PersistenceFW::CAEData::GUIDDATA& guid) noexcept
     : m_guid(guid) {}

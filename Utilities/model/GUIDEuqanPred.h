@@ -17,8 +17,8 @@ public:
     // Copies the id.
     GUIDEuqanPred(const GUIDEuqanPred& other) noexcept = default;
     // Copies the id.
-    GUIDEuqanPred& operator=(const GUIDEuqanPred& other) noexcept;
-    GUIDEuqanPred& operator=(GUIDEuqanPred&& other) noexcept;
+    DROMLA_INLINE_API GUIDEuqanPred& operator=(const GUIDEuqanPred& other) noexcept = default;
+    DROMLA_INLINE_API GUIDEuqanPred& operator=(GUIDEuqanPred&& other) noexcept = default;
 
     // Whether x has both words equal to the stored id.
     bool operator()(const ZEL::PersistenceFW::CAEData::GUIDDATA& x) const noexcept;

@@ -2,14 +2,15 @@
 
 #include "Utilities/model/GUIDCompare.h"
 #include "ZEL/ZELResult_24_8.h"
+#include "framework/detail/EmitDefaultedAssignments.h"
 
 namespace orvo {
 namespace kelda {
 namespace plugin {
 namespace dromla {
 
-POCompare& POCompare::operator=(const POCompare&) noexcept = default;
-POCompare& POCompare::operator=(POCompare&&) noexcept = default;
+// Trivial, so inline; the library emits and exports it all the same.
+DROMLA_EMIT(detail::Assignments<POCompare>, kEmittedAssignments, {});
 
 namespace {
 

@@ -21,8 +21,8 @@ public:
     POCompare() noexcept = default;
     POCompare(const POCompare& other) noexcept = default;
     // Nothing to assign: the object is returned unchanged.
-    POCompare& operator=(const POCompare& other) noexcept;
-    POCompare& operator=(POCompare&& other) noexcept;
+    DROMLA_INLINE_API POCompare& operator=(const POCompare& other) noexcept = default;
+    DROMLA_INLINE_API POCompare& operator=(POCompare&& other) noexcept = default;
 
     // Whether a's id is before b's id (one id query per non-null operand).
     bool lessThan(

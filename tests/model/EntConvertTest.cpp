@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ using ZEL::PersistenceFW::CAEData::GUIDDATA;
 using ZEL::PersistenceFW::CAEData::IEntityReferenceConstListInterface;
 using Words = EntConvert::Words;
 using Keys = std::vector<FakeReferenceKey>;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<EntConvert>::value, "EntConvert copies trivially");
 
 Keys keysOf(const EntityReferenceSequence& references) {
     Keys keys;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -38,6 +39,11 @@ using orvo::kelda::plugin::dromla::EntityEquanPred;
 using orvo::kelda::plugin::dromla::EntityHashCompare;
 using ZEL::PersistenceFW::CAEData::EntityReference;
 using Entity = EntityCompare::Entity;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<EntityCompare>::value, "EntityCompare copies trivially");
+static_assert(std::is_trivially_copyable<EntityHashCompare>::value,
+              "EntityHashCompare copies trivially");
 
 // A root manager whose comparison is observable: it records the references of every call in
 // the caller's order, orders them backwards, takes references with equal w1 and w2 for one

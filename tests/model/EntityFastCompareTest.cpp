@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ using dromla::testing::FakeEntity;
 using dromla::testing::FakeReferenceContainer;
 using dromla::testing::FakeReferenceKey;
 using orvo::kelda::plugin::dromla::EntityFastCompare;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<EntityFastCompare>::value,
+              "EntityFastCompare copies trivially");
 
 constexpr std::uint32_t kTopBit = 0x80000000u;
 

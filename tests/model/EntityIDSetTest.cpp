@@ -15,7 +15,7 @@ using orvo::kelda::plugin::dromla::EntityIDSet;
 class LocalIDSet : public EntityIDSet {
 public:
     void startAt(std::uint32_t next) {
-        static_assert(std::is_standard_layout<EntityIDSet>::value &&
+        static_assert(std::is_trivially_copyable<EntityIDSet>::value &&
                           sizeof(EntityIDSet) == sizeof(std::uint32_t),
                       "the counter is its one number");
         std::memcpy(static_cast<void*>(static_cast<EntityIDSet*>(this)), &next, sizeof next);

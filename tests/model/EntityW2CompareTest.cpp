@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ using dromla::testing::FakeEntity;
 using dromla::testing::FakeEOMEntity;
 using orvo::kelda::plugin::dromla::EntityW2Compare;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<EntityW2Compare>::value,
+              "EntityW2Compare copies trivially");
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 

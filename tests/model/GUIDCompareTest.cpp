@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@ using dromla::testing::expectSetInvariants;
 using orvo::kelda::plugin::dromla::GUIDCompare;
 using orvo::kelda::plugin::dromla::GUIDEuqanPred;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<GUIDCompare>::value, "GUIDCompare copies trivially");
+static_assert(std::is_trivially_copyable<GUIDEuqanPred>::value, "GUIDEuqanPred copies trivially");
 
 constexpr std::uint64_t kAllBits = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;

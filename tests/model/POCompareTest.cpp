@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ using orvo::kelda::plugin::dromla::POCompare;
 using ZEL::PersistenceFW::CAEData::GUIDDATA;
 using ZEL::PersistenceFW::CAEData::IPersistentObjectInterface;
 using PersistentObject = ZEL::ZELSmartPointer<IPersistentObjectInterface>;
+
+// What a caller may rely on: the classes without fields copy and assign trivially.
+static_assert(std::is_trivially_copyable<POCompare>::value, "POCompare copies trivially");
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::int32_t kFailure = 2147483647;
