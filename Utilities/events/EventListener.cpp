@@ -1,5 +1,8 @@
 #include "Utilities/events/EventListener.h"
 
+#include <set>
+#include <utility>
+
 #include "Utilities/events/EventHandler.h"
 #include "ZEL/Framework/EventFilter.h"
 #include "ZEL/Framework/ZELIEventManagerInterface.h"
@@ -34,6 +37,24 @@ struct InitializerLookup {
         listener.castFrom(service.ptr, false);
     }
 };
+
+// Has `subscribe` make the host call for an id not marked yet, with a counted copy of the
+// service cache's event manager (nothing without one), and marks the id when the call was made
+// with a listener. The mark's node is allocated before the call: once the host holds the
+// subscription, marking it cannot fail, so the next listen call cannot subscribe the id again.
+// An exception from the host call leaves the marks as they were.
+template <class Subscribe>
+void subscribeOnce(std::set<std::int64_t>& subscribed, std::int64_t id,
+                   const EventListener::ListenerHandle& listener, const Subscribe& subscribe) {
+    if (subscribed.count(id) != 0) return;
+    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
+    if (manager.isNull()) return;
+    std::set<std::int64_t> room{id};
+    std::set<std::int64_t>::node_type mark = room.extract(room.begin());
+    ZEL::ZELResult_24_8 result;
+    subscribe(*manager.get(), result);
+    if (!listener.isNull()) subscribed.insert(std::move(mark));
+}
 
 }  // namespace
 
@@ -94,12 +115,11 @@ void EventListener::listenDomainEvent(std::int64_t id) {
         (this->*(row->second))(id);
         return;
     }
-    if (m_subscribed.count(id) != 0) return;
-    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
-    if (manager.isNull()) return;
-    ZEL::ZELResult_24_8 result;
-    manager->addChannelListener(result, id, m_listener, kChannelMode);
-    if (!m_listener.isNull()) m_subscribed.insert(id);
+    subscribeOnce(
+        m_subscribed, id, m_listener,
+        [&](ZEL::Framework::ZELIEventManagerInterface& manager, ZEL::ZELResult_24_8& result) {
+            manager.addChannelListener(result, id, m_listener, kChannelMode);
+        });
 }
 
 void EventListener::removeDomainListener(std::int64_t id) {
@@ -124,14 +144,13 @@ void EventListener::removeAllListener() {
 
 void EventListener::listenRow(std::int64_t domainId, std::initializer_list<std::int32_t> eventTypes,
                               std::int32_t mode) {
-    if (m_subscribed.count(domainId) != 0) return;
-    EventManagerHandle manager = orvo::kelda::appfw::Corvelle::eventManager_;
-    if (manager.isNull()) return;
-    ZEL::Framework::EventFilter types;
-    for (std::int32_t type : eventTypes) types.push_back(type);
-    ZEL::ZELResult_24_8 result;
-    manager->addListener(result, domainId, m_listener, mode, types);
-    if (!m_listener.isNull()) m_subscribed.insert(domainId);
+    subscribeOnce(
+        m_subscribed, domainId, m_listener,
+        [&](ZEL::Framework::ZELIEventManagerInterface& manager, ZEL::ZELResult_24_8& result) {
+            ZEL::Framework::EventFilter types;
+            for (std::int32_t type : eventTypes) types.push_back(type);
+            manager.addListener(result, domainId, m_listener, mode, types);
+        });
 }
 
 void EventListener::listenSelectionEvent(std::int64_t) {

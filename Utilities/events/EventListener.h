@@ -24,7 +24,9 @@ class EventHandler;
 // examined. An id is marked subscribed only after a subscribe call made with a listener, so a
 // later listen call retries one made while the listener was still missing.
 //
-// Failure policy: exceptions from host calls reach the caller with the id's mark unchanged.
+// Failure policy: exceptions from host calls reach the caller with the id's mark unchanged. The
+// room for a mark is made before the subscribe call, so an allocation failure is raised before
+// the host is asked and never leaves the host with a subscription that is not marked.
 // No lock: callers serialise their use (the dispatcher does so under its registry lock).
 class DROMLA_API EventListener {
 public:

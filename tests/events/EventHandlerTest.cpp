@@ -231,6 +231,48 @@ TEST_F(EventHandlerTest, RemoveAllEventHandlerUnsubscribesEveryDomainInAscending
     EXPECT_EQ(dispatcher().handleEvent(event(kOtherDomain)), Status::NotHandled);
 }
 
+TEST_F(EventHandlerTest, ARefusedUnsubscriptionInRemoveAllKeepsThatDomainForALaterRemoveAll) {
+    const std::int64_t domains[] = {5101, 5102, 5103};
+    RecordingEventHandler perDomain[3];
+    for (int i = 0; i < 3; ++i) dispatcher().addDomainEventHandler(domains[i], &perDomain[i]);
+    const std::int64_t refused = domains[1];
+    manager->onUnsubscribe([&] {
+        if (manager->calls("removeListener").back().id == refused) {
+            throw std::runtime_error("host refused");
+        }
+    });
+    auto removedIds = [&] {
+        std::vector<std::int64_t> ids;
+        for (const auto& call : manager->calls("removeListener")) ids.push_back(call.id);
+        return ids;
+    };
+
+    EXPECT_THROW(dispatcher().removeAllEventHandler(), std::runtime_error);
+
+    // Unsubscribed before the refusal: gone from the host and the registry. The refused domain
+    // and the one not reached yet stay subscribed and registered, and their handlers still run.
+    EXPECT_EQ(removedIds(), (std::vector<std::int64_t>{domains[0], refused}));
+    EXPECT_EQ(dispatcher().handleEvent(event(domains[0])), Status::NotHandled);
+    for (int i = 0; i < 3; ++i) publish(domains[i], 20 + i);
+    EXPECT_EQ(perDomain[0].callCount(), 0);
+    ASSERT_EQ(perDomain[1].callCount(), 1);
+    EXPECT_EQ(perDomain[1].received()[0].eventId, 21);
+    EXPECT_EQ(perDomain[2].callCount(), 1);
+    EXPECT_EQ(manager->subscriptions(domains[0], initializer), 0);
+    EXPECT_EQ(manager->subscriptions(refused, initializer), 1);
+    EXPECT_EQ(manager->subscriptions(domains[2], initializer), 1);
+
+    manager->onUnsubscribe(nullptr);
+    dispatcher().removeAllEventHandler();
+
+    EXPECT_EQ(removedIds(), (std::vector<std::int64_t>{domains[0], refused, refused, domains[2]}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(manager->subscriptions(domains[i], initializer), 0);
+        EXPECT_EQ(dispatcher().handleEvent(event(domains[i])), Status::NotHandled);
+    }
+    EXPECT_EQ(perDomain[1].callCount(), 1);
+}
+
 TEST_F(EventHandlerTest, LockingAgainFromAHostCallbackRaisesImproperLockAndKeepsTheRegistry) {
     // The host delivers an event from inside the subscribe call, on the subscribing thread.
     int callbacks = 0;
