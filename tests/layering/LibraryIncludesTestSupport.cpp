@@ -4,4 +4,4 @@
 #include "orvo/kelda/appfw/Corvelle.h"
 
 // Last, so that the includes above are shown to be found first.
-#include "tests/support/FakeHostObject.h"
+#include "fakehost/FakeHostObject.h"

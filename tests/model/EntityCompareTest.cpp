@@ -13,6 +13,7 @@
 
 #include "Utilities/model/EntityEquanPred.h"
 #include "Utilities/model/EntityHashCompare.h"
+#include "fakehost/FakeRootManager.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IInterfaceAdapterManagerInterface.h"
 #include "tests/model/EOMObjectsFixture.h"
@@ -20,7 +21,6 @@
 #include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeRootManager.h"
 
 namespace {
 
