@@ -2,5 +2,4 @@
 target_sources(dromla_fake_host PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FakeDependencyStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeEOMCore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EntityCompareAccess.cpp
 )

@@ -1,4 +1,4 @@
-// A library source that includes test support: the library's include folders must not find it.
+// A library source that includes the fake host: the library's include folders must not find it.
 #include "Utilities/model/GUIDCompare.h"
 #include "framework/zel/GUIDDATA.h"
 #include "orvo/kelda/appfw/Corvelle.h"
