@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fakehost/InterfacePack.h"
 #include "framework/zel/ZELIServiceInterface.h"
 #include "framework/zel/ZELSmartPointer.h"
-#include "tests/support/InterfacePack.h"
 
 namespace dromla {
 namespace bench {

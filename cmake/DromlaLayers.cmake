@@ -1,12 +1,13 @@
 # Include roots, one per layer. Includes are written from the repository root
-# ("Utilities/model/X.h", "tests/support/X.h"), but no target gets the repository root itself:
+# ("Utilities/model/X.h", "fakehost/X.h"), but no target gets the repository root itself:
 # each layer's root in the build tree holds links to only the source folders of that layer, and a
 # target sees a folder only through the layers it links. A header of a higher layer is then not
 # found from a lower one, and a wrong-way include fails to compile.
 #
 #   framework  framework/          the stand-in host's kernel, hence everything above it
 #   library    Utilities/          DromlaPluginUtilities
-#   support    tests/support/      the fake host library dromla_fake_host
+#   fakehost   fakehost/           the fake host library dromla_fake_host
+#   support    tests/support/      the test support library dromla_test_support
 #   tests      tests/<area>/       test programs, fuzz harnesses
 #   examples   examples/           the example plug-in
 #   bench      bench/              the benchmarks
@@ -28,6 +29,7 @@ endfunction()
 
 dromla_layer(framework framework)
 dromla_layer(library Utilities)
+dromla_layer(fakehost fakehost)
 dromla_layer(support tests/support)
 dromla_layer(tests tests/framework tests/runtime tests/events tests/model tests/fuzz)
 dromla_layer(examples examples)

@@ -11,9 +11,9 @@
 #include "Utilities/events/IZELEventHandler.h"
 #include "Utilities/events/PluginEventManager.h"
 #include "ZEL/Framework/ZELIServiceAccess.h"
+#include "fakehost/DromlaPluginInitializer.h"
+#include "fakehost/FakeEventManager.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/support/DromlaPluginInitializer.h"
-#include "tests/support/FakeEventManager.h"
 
 namespace example {
 

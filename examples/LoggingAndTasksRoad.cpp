@@ -16,17 +16,17 @@
 #include "ZEL/Framework/Logger/ZELILoggerInterface.h"
 #include "ZEL/StandIn/KernelHost.h"
 #include "ZEL/ZELResult_24_8.h"
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeFrameworkAccess.h"
+#include "fakehost/FakeHostLogger.h"
+#include "fakehost/FakeKernelAccess.h"
+#include "fakehost/FakeServiceAccess.h"
+#include "fakehost/FakeServiceProvider.h"
+#include "fakehost/FakeTransactionBroker.h"
+#include "fakehost/FakeTransactionBrokerFactory.h"
+#include "fakehost/SimulatedGuiExecutive.h"
 #include "framework/zel/ZELEvent.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeFrameworkAccess.h"
-#include "tests/support/FakeHostLogger.h"
-#include "tests/support/FakeKernelAccess.h"
-#include "tests/support/FakeServiceAccess.h"
-#include "tests/support/FakeServiceProvider.h"
-#include "tests/support/FakeTransactionBroker.h"
-#include "tests/support/FakeTransactionBrokerFactory.h"
-#include "tests/support/SimulatedGuiExecutive.h"
 
 namespace example {
 namespace {
@@ -63,7 +63,6 @@ void defaultVariable(const char* name, const char* value) {
 }  // namespace
 
 void showLoggingAndTasks() {
-
     // The host: a kernel with its logger, and services by key.
     dromla::testing::FakeKernelAccess kernel;
     kernel.serve<ZEL::Framework::Logger::ZELILoggerInterface>(*s_hostLog);
@@ -118,8 +117,8 @@ void showLoggingAndTasks() {
     }
     int atLevelOne = 0;
     for (const FakeHostLogger::Line& line : s_hostLog->lines()) atLevelOne += line.level == 1;
-    std::cout << "logging: the host log received " << s_hostLog->lines().size() << " records, " << atLevelOne
-              << " of them at level 1\n";
+    std::cout << "logging: the host log received " << s_hostLog->lines().size() << " records, "
+              << atLevelOne << " of them at level 1\n";
 
     // Give every host object back before the host goes.
     orvo::kelda::appfw::Corvelle::transactionBrokerFactory_.reset();

@@ -17,13 +17,13 @@
 #include "Utilities/runtime/ServiceHelper.h"
 #include "ZEL/EOM/IEOMDependenciesInterface.h"
 #include "ZEL/EOM/IEOMObjectSequence.h"
+#include "fakehost/FakeDependencyStore.h"
+#include "fakehost/FakeEOMCore.h"
+#include "fakehost/FakeEOMObject.h"
+#include "fakehost/FakePersistentObject.h"
+#include "fakehost/FakeServiceAccess.h"
+#include "fakehost/FakeServiceProvider.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/support/FakeDependencyStore.h"
-#include "tests/support/FakeEOMCore.h"
-#include "tests/support/FakeEOMObject.h"
-#include "tests/support/FakePersistentObject.h"
-#include "tests/support/FakeServiceAccess.h"
-#include "tests/support/FakeServiceProvider.h"
 
 namespace example {
 namespace {

@@ -17,13 +17,13 @@
 #include "ZEL/Framework/ZELIServiceAccess.h"
 #include "ZEL/Framework/ZELIServiceProviderInterface.h"
 #include "ZEL/Framework/ZELITextTranslationTableInterface.h"
+#include "fakehost/InterfacePack.h"
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "framework/zel/ZELIService.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "orvo/kelda/appfw/IPluginInterface.h"
 #include "orvo/kelda/appfw/ZELIGuiExecutiveInterface.h"
-#include "tests/support/InterfacePack.h"
 
 namespace example {
 namespace {

@@ -10,7 +10,10 @@ target_sources(DromlaPluginUtilities PRIVATE
 )
 # Plug-in support helpers: service provider access, the current model, the message helper.
 target_sources(DromlaPluginUtilities PRIVATE
+  framework/appframe/pluginsupport/helpers/MessageHelper.cpp
+)
+# Their internals, which tests pin directly.
+target_sources(dromla_library_internals PRIVATE
   framework/appframe/pluginsupport/helpers/detail/ServiceProviderHelper.cpp
   framework/appframe/pluginsupport/helpers/detail/ModelOfCurrentSession.cpp
-  framework/appframe/pluginsupport/helpers/MessageHelper.cpp
 )

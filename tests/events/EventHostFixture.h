@@ -7,13 +7,13 @@
 #include "Utilities/events/EventHandler.h"
 #include "Utilities/events/PluginEventManager.h"
 #include "Utilities/runtime/ServiceHelper.h"
+#include "fakehost/DromlaPluginInitializer.h"
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeGuiExecutive.h"
+#include "fakehost/FakeServiceAccess.h"
+#include "fakehost/FakeServiceProvider.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/support/DromlaPluginInitializer.h"
 #include "tests/support/EventListenerAccess.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeGuiExecutive.h"
-#include "tests/support/FakeServiceAccess.h"
-#include "tests/support/FakeServiceProvider.h"
 #include "tests/support/HostFixture.h"
 
 namespace dromla {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeModel.h"
+#include "fakehost/FakePFW.h"
+#include "fakehost/FakePersistenceSession.h"
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/support/FakeModel.h"
-#include "tests/support/FakePFW.h"
-#include "tests/support/FakePersistenceSession.h"
 #include "tests/support/HostFixture.h"
 
 namespace dromla {

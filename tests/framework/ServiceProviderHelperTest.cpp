@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/FakeServiceAccess.h"
-#include "tests/support/FakeServiceProvider.h"
+#include "fakehost/FakeServiceAccess.h"
+#include "fakehost/FakeServiceProvider.h"
 #include "tests/support/HostFixture.h"
 
 namespace dromla {

@@ -12,12 +12,12 @@
 #include "ZEL/ZELAny_24_8.h"
 #include "ZEL/ZELMarshaller_24_8.h"
 #include "ZEL/ZELTypeCode_24_8.h"
+#include "fakehost/FakeHostObject.h"
+#include "fakehost/FakeObjectCounters.h"
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/support/FakeHostObject.h"
-#include "tests/support/FakeObjectCounters.h"
 
 namespace dromla {
 namespace fuzz {

@@ -11,19 +11,19 @@
 
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceListFactoryInterface.h"
+#include "fakehost/EventPayloads.h"
+#include "fakehost/FakeEntity.h"
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeReferenceKey.h"
+#include "fakehost/FakeReferenceList.h"
+#include "fakehost/HandOut.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "tests/model/BrowserHostFixture.h"
 #include "tests/model/RowName.h"
 #include "tests/support/BrowserHelperTables.h"
-#include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeEntity.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeReferenceKey.h"
-#include "tests/support/FakeReferenceList.h"
-#include "tests/support/HandOut.h"
 
 namespace {
 

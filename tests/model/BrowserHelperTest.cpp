@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeEventManager.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/BrowserHelperTables.h"
-#include "tests/support/FakeEventManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/InChildProcess.h"
 

@@ -11,11 +11,11 @@
 
 #include "Utilities/model/BrowserHelper.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
+#include "fakehost/FakeEntity.h"
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeReferenceKey.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
-#include "tests/support/FakeEntity.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeReferenceKey.h"
 #include "tests/support/InChildProcess.h"
 #include "tests/support/ModelHostFixture.h"
 

@@ -13,11 +13,11 @@
 
 #include "Utilities/runtime/DataBunch.h"
 #include "ZEL/ZELUserException_24.h"
+#include "fakehost/FakeGuiExecutive.h"
 #include "framework/zel/UndoRedoFWException.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeGuiExecutive.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "ZEL/EOM/IEOMObjectInterface.h"
+#include "fakehost/FakeDependencyStore.h"
+#include "fakehost/FakeEOMCore.h"
+#include "fakehost/FakeEOMEntity.h"
+#include "fakehost/FakeEOMObject.h"
+#include "fakehost/FakePersistentObject.h"
 #include "framework/zel/GUIDDATA.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntityInterface.h"
 #include "tests/support/EntityCompareAccess.h"
-#include "tests/support/FakeDependencyStore.h"
-#include "tests/support/FakeEOMCore.h"
-#include "tests/support/FakeEOMEntity.h"
-#include "tests/support/FakeEOMObject.h"
-#include "tests/support/FakePersistentObject.h"
 #include "tests/support/GUIDDATAPrinter.h"
 #include "tests/support/ModelHostFixture.h"
 

@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeDependencyStore.h"
+#include "fakehost/FakeEOMCore.h"
+#include "fakehost/FakeEOMEntity.h"
+#include "fakehost/FakeEOMObject.h"
+#include "fakehost/FakeEntRef.h"
+#include "fakehost/FakePersistentObject.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeDependencyStore.h"
-#include "tests/support/FakeEOMCore.h"
-#include "tests/support/FakeEOMEntity.h"
-#include "tests/support/FakeEOMObject.h"
-#include "tests/support/FakeEntRef.h"
-#include "tests/support/FakePersistentObject.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "Utilities/model/EntityEquanPred.h"
 #include "Utilities/model/EntityHashCompare.h"
+#include "fakehost/FakeRootManager.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IInterfaceAdapterManagerInterface.h"
 #include "tests/model/EOMObjectsFixture.h"
@@ -21,7 +22,6 @@
 #include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeRootManager.h"
 
 namespace {
 

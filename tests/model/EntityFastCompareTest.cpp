@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeEntity.h"
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
 #include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
-#include "tests/support/FakeEntity.h"
 
 namespace {
 

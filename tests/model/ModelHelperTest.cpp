@@ -7,20 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/EventPayloads.h"
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeFrameworkAccess.h"
+#include "fakehost/FakeModelFlushTarget.h"
+#include "fakehost/FakeModelManagement.h"
+#include "fakehost/FakeObjectCounters.h"
+#include "fakehost/FakeTrashBin.h"
+#include "fakehost/FakeTrashBinFactory.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"
 #include "orvo/kelda/plugin/baseplugin/ZELIModelManagementInterface.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/EventPayloads.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeFrameworkAccess.h"
-#include "tests/support/FakeModelFlushTarget.h"
-#include "tests/support/FakeModelManagement.h"
-#include "tests/support/FakeObjectCounters.h"
-#include "tests/support/FakeTrashBin.h"
-#include "tests/support/FakeTrashBinFactory.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakePersistentObject.h"
 #include "tests/model/OrderingInvariants.h"
 #include "tests/model/RowName.h"
-#include "tests/support/FakePersistentObject.h"
 #include "tests/support/GUIDDATAPrinter.h"
 #include "tests/support/HostFixture.h"
 

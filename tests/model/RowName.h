@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/HostFailure.h"
+#include "fakehost/HostFailure.h"
 
 namespace dromla {
 namespace testing {

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeDependencyStore.h"
+#include "fakehost/FakeEOMCore.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeDependencyStore.h"
-#include "tests/support/FakeEOMCore.h"
 #include "tests/support/ModelHostFixture.h"
 
 namespace {

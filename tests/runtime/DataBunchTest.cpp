@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/ZELSystemException_24.h"
+#include "fakehost/FakeTrashBin.h"
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/ZELITrashBinInterface.h"
-#include "tests/support/FakeTrashBin.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeFrameworkAccess.h"
+#include "fakehost/FakePlugin.h"
+#include "fakehost/FakeTextTranslationTable.h"
 #include "framework/appframe/pluginsupport/helpers/MessageHelper.h"
 #include "framework/zel/ZELAnyValues.h"
-#include "tests/support/FakeFrameworkAccess.h"
-#include "tests/support/FakePlugin.h"
-#include "tests/support/FakeTextTranslationTable.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {

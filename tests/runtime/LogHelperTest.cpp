@@ -10,9 +10,9 @@
 
 #include "ZEL/Framework/Logger/ZELILoggerInterface.h"
 #include "ZEL/StandIn/KernelHost.h"
+#include "fakehost/FakeHostLogger.h"
+#include "fakehost/FakeKernelAccess.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/FakeHostLogger.h"
-#include "tests/support/FakeKernelAccess.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogHelperAccess.h"
 

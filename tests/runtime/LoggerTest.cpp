@@ -18,9 +18,9 @@
 #include "Utilities/runtime/ScopeLog.h"
 #include "ZEL/Framework/Logger/ZELILoggerInterface.h"
 #include "ZEL/StandIn/KernelHost.h"
+#include "fakehost/FakeHostLogger.h"
+#include "fakehost/FakeKernelAccess.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/FakeHostLogger.h"
-#include "tests/support/FakeKernelAccess.h"
 #include "tests/support/HostFixture.h"
 #include "win/StandIn/DebugOutputObserver.h"
 

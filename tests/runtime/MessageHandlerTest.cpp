@@ -8,14 +8,14 @@
 
 #include "Utilities/runtime/LocalStr.h"
 #include "Utilities/runtime/ServiceHelper.h"
+#include "fakehost/FakeFrameworkAccess.h"
+#include "fakehost/FakeGuiExecutive.h"
+#include "fakehost/FakePlugin.h"
+#include "fakehost/FakeTextTranslationTable.h"
 #include "framework/zel/CmdParameters.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeFrameworkAccess.h"
-#include "tests/support/FakeGuiExecutive.h"
-#include "tests/support/FakePlugin.h"
-#include "tests/support/FakeTextTranslationTable.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/Framework/ZELIConfigurationManagerInterface.h"
+#include "fakehost/FakeConfiguration.h"
+#include "fakehost/FakeConfigurationManager.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeConfiguration.h"
-#include "tests/support/FakeConfigurationManager.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {

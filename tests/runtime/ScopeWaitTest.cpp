@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeEventManager.h"
+#include "fakehost/FakeFrameworkAccess.h"
+#include "fakehost/FakeTransactionBroker.h"
+#include "fakehost/FakeTransactionBrokerFactory.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
 #include "orvo/kelda/appfw/ZELITransactionBrokerFactoryInterface.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeEventManager.h"
-#include "tests/support/FakeFrameworkAccess.h"
-#include "tests/support/FakeTransactionBroker.h"
-#include "tests/support/FakeTransactionBrokerFactory.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ZEL/StandIn/KernelHost.h"
+#include "fakehost/FakeHostObject.h"
+#include "fakehost/FakeServiceManager.h"
 #include "framework/zel/ZELSmartPointer.h"
 #include "orvo/kelda/appfw/ZELIInvokerInterface.h"
-#include "tests/support/FakeHostObject.h"
-#include "tests/support/FakeServiceManager.h"
 #include "tests/support/HostFixture.h"
 
 // The framework's service-object base on an object of the test's own, with the owner protocol

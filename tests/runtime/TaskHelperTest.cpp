@@ -12,16 +12,16 @@
 
 #include "Utilities/runtime/DataBunch.h"
 #include "ZEL/StandIn/KernelHost.h"
+#include "fakehost/FakeGuiExecutive.h"
+#include "fakehost/FakeProductInfo.h"
+#include "fakehost/FakeServiceManager.h"
+#include "fakehost/SimulatedGuiExecutive.h"
 #include "framework/zel/ZELAnyValues.h"
 #include "framework/zel/ZELIService.h"
 #include "framework/zel/ZELSmartPointer.h"
 #include "orvo/kelda/appfw/ZELIInvokerInterface.h"
 #include "tests/support/ExceptionAssertions.h"
-#include "tests/support/FakeGuiExecutive.h"
-#include "tests/support/FakeProductInfo.h"
-#include "tests/support/FakeServiceManager.h"
 #include "tests/support/ServiceHostFixture.h"
-#include "tests/support/SimulatedGuiExecutive.h"
 
 namespace {
 

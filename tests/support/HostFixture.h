@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fakehost/FakeHostObject.h"
 #include "framework/zel/ZELSmartPointer.h"
-#include "tests/support/FakeHostObject.h"
 
 namespace dromla {
 namespace testing {

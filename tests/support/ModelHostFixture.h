@@ -6,15 +6,15 @@
 
 #include <unicode/unistr.h>
 
-#include "tests/support/FakeCmdProcessor.h"
-#include "tests/support/FakeEntRefContainerFactory.h"
-#include "tests/support/FakeEntity.h"
-#include "tests/support/FakeReferenceContainer.h"
-#include "tests/support/FakeReferenceListFactory.h"
-#include "tests/support/FakeRootManager.h"
-#include "tests/support/FakeTypeRegistry.h"
+#include "fakehost/FakeCmdProcessor.h"
+#include "fakehost/FakeEntRefContainerFactory.h"
+#include "fakehost/FakeEntity.h"
+#include "fakehost/FakeReferenceContainer.h"
+#include "fakehost/FakeReferenceListFactory.h"
+#include "fakehost/FakeRootManager.h"
+#include "fakehost/FakeTypeRegistry.h"
+#include "fakehost/SimulatedGuiExecutive.h"
 #include "tests/support/ServiceHostFixture.h"
-#include "tests/support/SimulatedGuiExecutive.h"
 
 namespace dromla {
 namespace testing {

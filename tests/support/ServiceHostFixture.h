@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/support/FakeServiceAccess.h"
-#include "tests/support/FakeServiceProvider.h"
+#include "fakehost/FakeServiceAccess.h"
+#include "fakehost/FakeServiceProvider.h"
 #include "tests/support/HostFixture.h"
 
 namespace dromla {
