@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,7 @@
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/IEntityListInterface.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
+#include "tests/support/EventPayloads.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ using orvo::kelda::plugin::dromla::BrowserHelper;
 using ZEL::PersistenceFW::CAEData::EntityReference;
 
 using dromla::bench::CountedHostObject;
+
+// What the browser publishes for a collection, and where the stand-in event manager puts the
+// Model tab's domain.
+constexpr std::int32_t kNodesAdded = 9;
+constexpr std::int32_t kNodesRemoved = 10;
+constexpr std::int64_t kModelDomain = 11;
 
 // Entities sit side by side in one array, as the host keeps them; every other object deletes
 // itself at its last release.
@@ -70,6 +78,7 @@ public:
         m_references.reserve(capacity);
     }
     void append(const EntityReference& reference) override { m_references.push_back(reference); }
+    const std::vector<EntityReference>& references() const noexcept { return m_references; }
     void getIterator(
         ZEL::ZELSmartPointer<ZEL::PersistenceFW::CAEData::IEntityReferenceIteratorInterface>&
             iterator) override {
@@ -121,7 +130,7 @@ public:
     LastEventManager() : CountedHostObject(true) {}
     void getDomainID(ZEL::ZELResult_24_8& result, std::string name, std::int64_t* id) override {
         result.code = 0;
-        *id = name == "orvo.kelda.appfw.Entity" ? 11 : 12;
+        *id = name == "orvo.kelda.appfw.Entity" ? kModelDomain : 12;
     }
     void createDomainID(ZEL::ZELResult_24_8& result, std::string, std::int64_t* id) override {
         result.code = 0;
@@ -155,8 +164,9 @@ public:
         result.code = 0;
     }
 
-    // The events given to it so far.
+    // The events given to it so far, and the last of them.
     std::int64_t events() const noexcept { return m_events; }
+    const ZEL::Framework::ZELEvent& last() const noexcept { return m_last; }
 
 private:
     ZEL::Framework::ZELEvent m_last;
@@ -187,10 +197,32 @@ public:
     BenchHost(const BenchHost&) = delete;
     BenchHost& operator=(const BenchHost&) = delete;
 
-    // Marks the run failed unless the helper published one event per iteration.
-    void checkOneEventPerIteration(benchmark::State& state) const {
+    // Marks the run failed unless the helper published one event per iteration and the last
+    // one is `eventId` in the Model domain with a payload that `carriesEntities` (given the
+    // payload, answering what is wrong or null) accepts. Every iteration publishes the same.
+    template <class CarriesEntities>
+    void checkEvents(benchmark::State& state, std::int32_t eventId,
+                     CarriesEntities&& carriesEntities) const {
+        const ZEL::Framework::ZELEvent& event = m_events->last();
+        const char* wrong = nullptr;
         if (m_events->events() != static_cast<std::int64_t>(state.iterations()))
-            state.SkipWithError("the helper did not publish one event per iteration");
+            wrong = "the helper did not publish one event per iteration";
+        else if (event.eventId != eventId)
+            wrong = "the helper published another event";
+        else if (event.domainId != kModelDomain)
+            wrong = "the helper published outside the Model domain";
+        if (wrong != nullptr) return state.SkipWithError(wrong);
+        try {
+            wrong = carriesEntities(event.data);
+        } catch (const std::exception& unreadable) {
+            return state.SkipWithError(unreadable.what());
+        }
+        if (wrong != nullptr) state.SkipWithError(wrong);
+    }
+
+    // The reference of entity `number`, as the stand-in entities give them.
+    static bool isReferenceOf(const EntityReference& reference, std::size_t number) {
+        return reference.w1 == 1 && reference.w2 == number && !reference.container;
     }
 
     IEntities entities;
@@ -204,7 +236,20 @@ void AddNodes(benchmark::State& state) {
     BenchHost host(static_cast<std::size_t>(state.range(0)));
     BrowserHelper helper;
     for (auto _ : state) helper.addNodes(host.entities);
-    host.checkOneEventPerIteration(state);
+    // The host's read-only list of the entities' references, in the collection's order.
+    host.checkEvents(state, kNodesAdded, [&host](const ZEL::ZELAny_24_8& payload) -> const char* {
+        const auto record = dromla::testing::decodeNodeRecord(payload);
+        const auto* list = dynamic_cast<const ReferenceList*>(record.entities);
+        if (list == nullptr) return "the event carries no reference list of the host's";
+        const std::vector<EntityReference>& references = list->references();
+        if (references.size() != host.entities.size())
+            return "the event lists another number of entities";
+        for (std::size_t i = 0; i < references.size(); ++i)
+            if (!BenchHost::isReferenceOf(references[i], i))
+                return "the event lists another entity's reference";
+        if (!record.properties.empty()) return "the event carries properties";
+        return nullptr;
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -212,7 +257,18 @@ void RemoveNodes(benchmark::State& state) {
     BenchHost host(static_cast<std::size_t>(state.range(0)));
     BrowserHelper helper;
     for (auto _ : state) helper.removeNodes(host.entities);
-    host.checkOneEventPerIteration(state);
+    // The entities themselves, in the collection's order.
+    host.checkEvents(state, kNodesRemoved, [&host](const ZEL::ZELAny_24_8& payload) -> const char* {
+        const auto record = dromla::testing::decodeNodeRemoveRecord(payload);
+        if (record.count != host.entities.size() || record.entities.size() != host.entities.size())
+            return "the event carries another number of entities";
+        for (std::size_t i = 0; i < record.entities.size(); ++i)
+            if (record.entities[i] != host.entities[i].get())
+                return "the event carries another entity";
+        if (!record.properties.empty() || record.reserved != 0)
+            return "the event carries properties or a reserved word";
+        return nullptr;
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

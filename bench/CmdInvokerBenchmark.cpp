@@ -2,8 +2,10 @@
 // busy machine compare them with --benchmark_enable_random_interleaving=true, so that both meet
 // the same load. Every run installs its own command processor and takes it back at its end.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +31,14 @@ using orvo::kelda::plugin::dromla::DataBunch;
 
 using dromla::bench::CountedHostObject;
 
-constexpr std::size_t kParameters = 3;
-
 // A command that counts its runs with the expected number of parameters, and succeeds.
 class BenchCommand : public CountedHostObject<ICmdCommandInterface> {
 public:
+    explicit BenchCommand(std::size_t parameters) : m_parameters(parameters) {}
     CmdInvocationOptions getOptions() override { return m_options; }
     void setOptions(const CmdInvocationOptions& options) override { m_options = options; }
     void execute(ZEL::ZELResult_24_8& result, const CmdParameters& parameters) override {
-        if (parameters.size() == kParameters) ++m_runs;
+        if (parameters.size() == m_parameters) ++m_runs;
         result.code = 0;
     }
     CmdParameters getOutputParameters() override { return CmdParameters(); }
@@ -52,11 +53,13 @@ public:
 
 private:
     CmdInvocationOptions m_options{};
+    std::size_t m_parameters;
     std::int64_t m_runs = 0;
 };
 
 class BenchProcessor : public CountedHostObject<ICmdProcessorInterface> {
 public:
+    explicit BenchProcessor(std::size_t parameters) : m_command(parameters) {}
     void createCommand(ZEL::ZELSmartPointer<ICmdCommandInterface>& command,
                        const CmdInvocationContext&) override {
         m_command.addRef();
@@ -102,17 +105,28 @@ void checkCommandRan(benchmark::State& state, const BenchProcessor& processor) {
         state.SkipWithError("a handle on the run's host objects was kept");
 }
 
-DataBunch threeEntries() {
-    return DataBunch{{"length", ZEL::makeStringAny("6")},
-                     {"width", ZEL::makeStringAny("7")},
-                     {"unit", ZEL::makeStringAny("mm")}};
+// The run's entries, in ascending name order: the first `count` of ten.
+std::vector<CmdParameter> entries(std::int64_t count) {
+    static const char* const kEntries[][2] = {
+        {"angle", "30"}, {"count", "4"},  {"depth", "5"},     {"height", "8"}, {"length", "6"},
+        {"offset", "1"}, {"radius", "2"}, {"thickness", "3"}, {"unit", "mm"},  {"width", "7"}};
+    std::vector<CmdParameter> made;
+    for (std::int64_t i = 0; i < count; ++i)
+        made.push_back(CmdParameter{kEntries[i][0], ZEL::makeStringAny(kEntries[i][1])});
+    return made;
+}
+
+std::size_t entryCount(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
 }
 
 void CmdInvokerInvokeBunch(benchmark::State& state) {
-    BenchProcessor processor;
+    BenchProcessor processor(entryCount(state));
     {
         const InstalledProcessor installed(processor);
-        const DataBunch bunch = threeEntries();
+        DataBunch bunch;
+        for (const CmdParameter& entry : entries(state.range(0)))
+            bunch.setData(entry.name, entry.value);
         CmdInvoker invoker("Measure", "ORVO.GeometryPlugin");
         for (auto _ : state) {
             const ZEL::ZELResult_24_8 result = invoker.invoke(bunch);
@@ -121,26 +135,22 @@ void CmdInvokerInvokeBunch(benchmark::State& state) {
     }
     checkCommandRan(state, processor);
 }
-BENCHMARK(CmdInvokerInvokeBunch);
+BENCHMARK(CmdInvokerInvokeBunch)->Arg(3)->Arg(10);
 
 // The same host calls by hand: the command made once, then per run the parameter list built
 // from the same values in the same (ascending name) order, and the run.
 void HandWrittenInvokeBunch(benchmark::State& state) {
-    BenchProcessor processor;
+    BenchProcessor processor(entryCount(state));
     {
         const InstalledProcessor installed(processor);
-        const ZEL::ZELAny_24_8 length = ZEL::makeStringAny("6");
-        const ZEL::ZELAny_24_8 unit = ZEL::makeStringAny("mm");
-        const ZEL::ZELAny_24_8 width = ZEL::makeStringAny("7");
+        const std::vector<CmdParameter> values = entries(state.range(0));
         ZEL::ZELSmartPointer<ICmdCommandInterface> command;
         Corvelle::commandProcessor_->createCommand(
             command, CmdInvocationContext{"ORVO.GeometryPlugin", "Measure", ZEL::ZELIService()});
         for (auto _ : state) {
             CmdParameters parameters;
-            parameters.reserve(kParameters);
-            parameters.push_back(CmdParameter{"length", length});
-            parameters.push_back(CmdParameter{"unit", unit});
-            parameters.push_back(CmdParameter{"width", width});
+            parameters.reserve(values.size());
+            for (const CmdParameter& value : values) parameters.push_back(value);
             ZEL::ZELResult_24_8 result;
             command->execute(result, parameters);
             benchmark::DoNotOptimize(result.code);
@@ -148,6 +158,6 @@ void HandWrittenInvokeBunch(benchmark::State& state) {
     }
     checkCommandRan(state, processor);
 }
-BENCHMARK(HandWrittenInvokeBunch);
+BENCHMARK(HandWrittenInvokeBunch)->Arg(3)->Arg(10);
 
 }  // namespace

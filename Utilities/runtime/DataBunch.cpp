@@ -72,6 +72,9 @@ DataBunch::const_iterator DataBunch::end() const { return m_data.end(); }
 
 appfw::CmdParameters DataBunch::toCmdParams() const {
     appfw::CmdParameters parameters;
+    // Room for every entry at once, so that a long bag does not regrow the list on the way; an
+    // empty bag keeps the shared empty list and allocates nothing.
+    if (!m_data.empty()) parameters.reserve(m_data.size());
     for (const auto& entry : m_data) {
         parameters.push_back(appfw::CmdParameter{entry.first, entry.second});
     }
