@@ -17,12 +17,12 @@
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceConstListInterface.h"
 #include "ZEL/PersistenceFW/CAEData/IEntityReferenceListInterface.h"
 #include "bench/CountedHostObject.h"
+#include "fakehost/EventPayloads.h"
 #include "framework/zel/ZELEvent.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "orvo/kelda/appfw/IEntityListInterface.h"
 #include "orvo/kelda/appfw/IRootManagerInterface.h"
-#include "tests/support/EventPayloads.h"
 
 namespace {
 

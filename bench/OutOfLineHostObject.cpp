@@ -1,6 +1,6 @@
 #include "bench/OutOfLineHostObject.h"
 
-#include "tests/support/InterfacePack.h"
+#include "fakehost/InterfacePack.h"
 
 namespace dromla {
 namespace bench {
