@@ -15,9 +15,11 @@ if [ -z "${DROMLA_FUZZ_BUILD:-}" ]; then
   only_harnesses=(-DDROMLA_BUILD_TESTS=OFF -DDROMLA_BUILD_EXAMPLES=OFF -DDROMLA_BUILD_BENCHMARKS=OFF)
 fi
 bash tools/bootstrap.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A multi-config tree, as CI's clang++ tree is: the harnesses are in tests/fuzz/RelWithDebInfo.
+config=RelWithDebInfo
+cmake -S . -B "$build" -G "Ninja Multi-Config" -DCMAKE_CXX_COMPILER=clang++ \
   -DDROMLA_SANITIZE=address,undefined -DDROMLA_BUILD_FUZZERS=ON "${only_harnesses[@]}"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" --config "$config" -j "$jobs"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for seeds in tests/fuzz/corpus/*/; do
@@ -26,7 +28,7 @@ for seeds in tests/fuzz/corpus/*/; do
   log="$build/$name.log"
   mkdir -p "$corpus"
   echo "== fuzzing $name for ${seconds}s"
-  if ! "$build/tests/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+  if ! "$build/tests/fuzz/$config/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" \
       "$corpus" "$seeds" >"$log" 2>&1; then
     tail -n 60 "$log"

@@ -12,6 +12,7 @@
 #include "ZEL/StandIn/KernelHost.h"
 #include "fakehost/FakeHostLogger.h"
 #include "fakehost/FakeKernelAccess.h"
+#include "tests/runtime/FormatCountOverride.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogHelperAccess.h"
@@ -24,6 +25,7 @@ namespace {
 using dromla::testing::expectInChildProcess;
 using dromla::testing::FakeHostLogger;
 using dromla::testing::FakeKernelAccess;
+using dromla::testing::FormatCountOverride;
 using dromla::testing::HostFixture;
 using LoggerInterface = ZEL::Framework::Logger::ZELILoggerInterface;
 
@@ -182,8 +184,12 @@ TEST_F(LogHelperTest, AMessageTooLongForTheBufferSizeIsLoggedEmpty) {
         FakeHostLogger& logger = installHostLogger();
         ClockBracket clock;
         TestLog log;
-        // The count alone takes the formatting a few seconds: it walks two gigabytes of padding.
-        log.logMessage(3, "%*d", std::numeric_limits<int>::max() - 1000, 7);
+        // The formatting counts this message as what it is, two gigabytes of padding and a digit,
+        // without walking them.
+        static const char format[] = "%*d";
+        const int width = std::numeric_limits<int>::max() - 1000;
+        const FormatCountOverride count(format, width);
+        log.logMessage(3, format, width, 7);
         clock.close();
         EXPECT_EQ(log.bufferSize(), 1024);
 
