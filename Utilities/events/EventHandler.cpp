@@ -1,7 +1,10 @@
 #include "Utilities/events/EventHandler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Utilities/events/EventListener.h"
 #include "Utilities/events/detail/CriticalSection.h"
@@ -46,24 +49,33 @@ std::int64_t lookUpDomainId(const std::string& domainName) {
     return domainIdOf(domainName, Missing::GiveZero);
 }
 
-// The entry of `handler` in a domain's address-ordered handlers, or where it would go.
-template <class Handlers>
-auto positionOf(Handlers& handlers, IZELEventHandler* handler) {
-    return std::lower_bound(handlers.begin(), handlers.end(), handler,
-                            [](const auto& entry, IZELEventHandler* wanted) {
-                                return std::less<IZELEventHandler*>()(entry.first, wanted);
-                            });
+// Where `handler` is, or would go, in a domain's address-ordered targets.
+std::vector<IZELEventHandler*>::iterator positionOf(std::vector<IZELEventHandler*>& targets,
+                                                    IZELEventHandler* handler) {
+    return std::lower_bound(targets.begin(), targets.end(), handler,
+                            std::less<IZELEventHandler*>());
 }
 
-// Works out again which of a domain's handlers a dispatch calls: those with an empty list, in
-// address order. The targets always have room for every entry (an add reserves it before it
-// inserts), so this never allocates and never throws.
-template <class Domain>
-void refreshTargets(Domain& domain) {
-    domain.targets.clear();
-    for (const auto& entry : domain.entries) {
-        if (entry.second.empty()) domain.targets.push_back(entry.first);
+// Adds a handler not yet in the domain, with an empty list, so it is also a target. Room for the
+// target is made first, growing geometrically: a failed allocation changes nothing, and once the
+// entry is in, placing one pointer into reserved room cannot fail.
+template <class Domain, class Position>
+void insertHandler(Domain& domain, Position entry, IZELEventHandler* handler) {
+    std::vector<IZELEventHandler*>& targets = domain.targets;
+    if (targets.size() == targets.capacity())
+        targets.reserve(std::max<std::size_t>(2 * targets.capacity(), 1));
+    domain.entries.emplace_hint(entry, handler, std::vector<std::int32_t>());
+    targets.insert(positionOf(targets, handler), handler);
+}
+
+// Removes a handler's entry, and its target when it has one; nothing here allocates or throws.
+template <class Domain, class Position>
+void eraseHandler(Domain& domain, Position entry) {
+    if (entry->second.empty()) {
+        const auto target = positionOf(domain.targets, entry->first);
+        if (target != domain.targets.end() && *target == entry->first) domain.targets.erase(target);
     }
+    domain.entries.erase(entry);
 }
 
 }  // namespace
@@ -81,13 +93,18 @@ void EventHandler::addDomainEventHandler(std::int64_t domainId, IZELEventHandler
     // A null handler would be called at dispatch; nothing to register.
     if (handler == nullptr) return;
     CriticalSection::ScopedLock lock(*m_lock);
-    DomainHandlers& domain = m_registry[domainId];
-    const auto at = positionOf(domain.entries, handler);
-    if (at == domain.entries.end() || at->first != handler) {
-        // Room for the new target first, so that the entries and the targets change together.
-        domain.targets.reserve(domain.entries.size() + 1);
-        domain.entries.emplace(at, handler, std::vector<std::int32_t>());
-        refreshTargets(domain);
+    const auto domain = m_registry.lower_bound(domainId);
+    if (domain == m_registry.end() || domain->first != domainId) {
+        // A domain's first handler: its entry is whole before it joins the registry, so a failed
+        // allocation leaves no domain without handlers behind.
+        DomainHandlers first;
+        insertHandler(first, first.entries.end(), handler);
+        m_registry.emplace_hint(domain, domainId, std::move(first));
+    } else {
+        HandlerMap& entries = domain->second.entries;
+        const auto entry = entries.lower_bound(handler);
+        if (entry == entries.end() || entry->first != handler)
+            insertHandler(domain->second, entry, handler);
     }
     EventListener::getDefListener()->listenDomainEvent(domainId);
 }
@@ -96,10 +113,9 @@ void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHand
     CriticalSection::ScopedLock lock(*m_lock);
     auto domain = m_registry.find(domainId);
     if (domain == m_registry.end()) return;
-    const auto entry = positionOf(domain->second.entries, handler);
-    if (entry == domain->second.entries.end() || entry->first != handler) return;
-    domain->second.entries.erase(entry);
-    refreshTargets(domain->second);
+    const auto entry = domain->second.entries.find(handler);
+    if (entry == domain->second.entries.end()) return;
+    eraseHandler(domain->second, entry);
     if (!domain->second.entries.empty()) return;
     // The entry goes only after the unsubscription: when that fails, the still subscribed domain
     // keeps its (empty) entry, so removeAllEventHandler unsubscribes it later.
