@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -49,32 +50,85 @@ std::int64_t lookUpDomainId(const std::string& domainName) {
     return domainIdOf(domainName, Missing::GiveZero);
 }
 
-// Where `handler` is, or would go, in a domain's address-ordered targets.
-std::vector<IZELEventHandler*>::iterator positionOf(std::vector<IZELEventHandler*>& targets,
-                                                    IZELEventHandler* handler) {
-    return std::lower_bound(targets.begin(), targets.end(), handler,
-                            std::less<IZELEventHandler*>());
+// The smallest block a domain's targets get.
+constexpr std::size_t kFirstBlock = 4;
+
+// Where `handler` is, or would go, among a domain's address-ordered targets.
+template <class Domain>
+std::size_t positionOf(const Domain& domain, IZELEventHandler* handler) {
+    IZELEventHandler* const* const begin = domain.block.data() + domain.first;
+    return static_cast<std::size_t>(
+        std::lower_bound(begin, begin + domain.count, handler, std::less<IZELEventHandler*>()) -
+        begin);
+}
+
+// Makes sure one more target fits before anything changes: a full block is replaced by one twice
+// its size, the targets in its middle. A failed allocation leaves the domain as it was.
+template <class Domain>
+void reserveTarget(Domain& domain) {
+    if (domain.count < domain.block.size()) return;
+    std::vector<IZELEventHandler*> grown(std::max(2 * domain.block.size(), kFirstBlock));
+    const std::size_t first = (grown.size() - domain.count) / 2;
+    std::copy_n(domain.block.data() + domain.first, domain.count, grown.data() + first);
+    domain.block.swap(grown);
+    domain.first = first;
+}
+
+// Places a target at its address's place, shifting the shorter side of the run into the room
+// beside it; when that side has none, the run first moves so that both sides share the room.
+// With the room reserved it moves pointers only, so it cannot fail.
+template <class Domain>
+void insertTarget(Domain& domain, IZELEventHandler* handler) {
+    const std::size_t at = positionOf(domain, handler);
+    const bool front = at < domain.count - at;
+    const std::size_t room = domain.block.size() - domain.count;
+    if (front ? domain.first == 0 : domain.first + domain.count == domain.block.size()) {
+        const std::size_t first = front ? (room + 1) / 2 : room / 2;
+        std::memmove(domain.block.data() + first, domain.block.data() + domain.first,
+                     domain.count * sizeof(IZELEventHandler*));
+        domain.first = first;
+    }
+    IZELEventHandler** const begin = domain.block.data() + domain.first;
+    if (front) {
+        std::copy(begin, begin + at, begin - 1);
+        begin[at - 1] = handler;
+        --domain.first;
+    } else {
+        std::copy_backward(begin + at, begin + domain.count, begin + domain.count + 1);
+        begin[at] = handler;
+    }
+    ++domain.count;
+}
+
+// Takes a target out, shifting the shorter side of the run over its place; nothing here
+// allocates or throws.
+template <class Domain>
+void eraseTarget(Domain& domain, IZELEventHandler* handler) {
+    const std::size_t at = positionOf(domain, handler);
+    IZELEventHandler** const begin = domain.block.data() + domain.first;
+    if (at == domain.count || begin[at] != handler) return;
+    if (at < domain.count - at - 1) {
+        std::copy_backward(begin, begin + at, begin + at + 1);
+        ++domain.first;
+    } else {
+        std::copy(begin + at + 1, begin + domain.count, begin + at);
+    }
+    --domain.count;
 }
 
 // Adds a handler not yet in the domain, with an empty list, so it is also a target. Room for the
-// target is made first, growing geometrically: a failed allocation changes nothing, and once the
-// entry is in, placing one pointer into reserved room cannot fail.
+// target is made first: once the entry is in, placing the target cannot fail.
 template <class Domain, class Position>
 void insertHandler(Domain& domain, Position entry, IZELEventHandler* handler) {
-    std::vector<IZELEventHandler*>& targets = domain.targets;
-    if (targets.size() == targets.capacity())
-        targets.reserve(std::max<std::size_t>(2 * targets.capacity(), 1));
+    reserveTarget(domain);
     domain.entries.emplace_hint(entry, handler, std::vector<std::int32_t>());
-    targets.insert(positionOf(targets, handler), handler);
+    insertTarget(domain, handler);
 }
 
 // Removes a handler's entry, and its target when it has one; nothing here allocates or throws.
 template <class Domain, class Position>
 void eraseHandler(Domain& domain, Position entry) {
-    if (entry->second.empty()) {
-        const auto target = positionOf(domain.targets, entry->first);
-        if (target != domain.targets.end() && *target == entry->first) domain.targets.erase(target);
-    }
+    if (entry->second.empty()) eraseTarget(domain, entry->first);
     domain.entries.erase(entry);
 }
 
@@ -147,8 +201,9 @@ ZEL::Framework::HandleEventStatus EventHandler::handleEvent(const ZEL::Framework
         CriticalSection::ScopedLock lock(*m_lock);
         const auto domain = m_registry.find(event.domainId);
         if (domain != m_registry.end()) {
-            const std::vector<IZELEventHandler*>& targets = domain->second.targets;
-            handlers.assign(targets.data(), targets.data() + targets.size());
+            IZELEventHandler* const* const first =
+                domain->second.block.data() + domain->second.first;
+            handlers.assign(first, first + domain->second.count);
         }
     }
     for (IZELEventHandler* handler : handlers) handler->handleEvent(event.domainId, event);
