@@ -89,13 +89,14 @@ void insertTarget(Domain& domain, IZELEventHandler* handler) {
         domain.first = first;
     }
     IZELEventHandler** const begin = domain.block.data() + domain.first;
+    IZELEventHandler** const place = begin + at;
     if (front) {
-        std::copy(begin, begin + at, begin - 1);
-        begin[at - 1] = handler;
+        std::copy(begin, place, begin - 1);
+        *(place - 1) = handler;
         --domain.first;
     } else {
-        std::copy_backward(begin + at, begin + domain.count, begin + domain.count + 1);
-        begin[at] = handler;
+        std::copy_backward(place, begin + domain.count, begin + domain.count + 1);
+        *place = handler;
     }
     ++domain.count;
 }
