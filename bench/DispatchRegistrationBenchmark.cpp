@@ -2,7 +2,7 @@
 // them all again, through the host's subscription calls of the first add and the last removal
 // and the default listener's lookups of every add. The cost per handler should stay flat: at
 // 16k handlers in one domain within 2 times its figure at 1k, at 64k within 4 times, in address
-// order and in random order alike.
+// order (added and removed lowest first) and in random order alike.
 
 #include <algorithm>
 #include <cstddef>
@@ -34,11 +34,11 @@ constexpr std::size_t kPerDomain = 16;
 
 enum class Order { Ascending, Random };
 
-// One registration: the handler and the domain it goes to.
+// One registration: the domain and the handler that goes to it.
 using Registration = std::pair<std::int64_t, IZELEventHandler*>;
 
-// Every handler in `perDomain` handlers to a domain, the lower addresses in the lower domains; in
-// address order or shuffled (the same way on every run).
+// Every handler, `perDomain` to a domain with the lower addresses in the lower domains: lowest
+// address first, or shuffled the same way on every run.
 std::vector<Registration> registrationsOf(std::vector<CountingHandler>& handlers,
                                           std::size_t perDomain, Order order, std::uint32_t seed) {
     std::vector<Registration> registrations;
