@@ -25,13 +25,18 @@ using orvo::kelda::plugin::dromla::IZELEventHandler;
 // Ids that no listen-table domain has: they are subscribed as channels.
 constexpr std::int64_t kDomain = 5001;
 constexpr std::int64_t kOtherDomain = 5002;
-constexpr std::size_t kHandlers = 4;
+// Room for every count of earlier handlers up to 16, so that some add meets a full block of
+// dispatched handlers, whatever the size it grows by.
+constexpr std::size_t kMostEarlier = 16;
+constexpr std::size_t kHandlers = kMostEarlier + 1;
 
-// The add that fails: which of the handlers (in address order) and into which domain; every
-// other handler is registered in kDomain before it.
+enum class Place { BeforeEveryOther, BetweenOthers, AfterEveryOther };
+
+// The add that fails: where its handler goes among the earlier ones (in address order), and into
+// which domain; the earlier handlers are all registered in kDomain.
 struct FailedAddRow {
     const char* name;
-    std::size_t added;
+    Place place;
     std::int64_t domainId;
 };
 
@@ -48,8 +53,8 @@ protected:
 
     EventHandler& dispatcher() { return *EventHandler::instance(); }
 
-    // Dispatches one event of the domain and asserts which handlers ran, each in address order:
-    // every `once` handler exactly once, `maybe` (when not kHandlers) at most once.
+    // Dispatches one event of the domain and asserts which handlers ran, in address order: every
+    // `once` handler exactly once, `maybe` (when not kHandlers) at most once, no other.
     void expectDispatchedOnce(std::int64_t domainId, const std::vector<std::size_t>& once,
                               std::size_t maybe = kHandlers) {
         order.clear();
@@ -63,64 +68,82 @@ protected:
         EXPECT_EQ(order, expected);
     }
 
-    // Four handlers in ascending address order.
+    // Registers those handlers in kDomain.
+    void registerEach(const std::vector<std::size_t>& indices) {
+        for (std::size_t i : indices) dispatcher().addDomainEventHandler(kDomain, &handlers[i]);
+    }
+
+    // Fails each allocation of one add in turn, `count` handlers registered before it.
+    void failTheAddAfter(std::size_t count) {
+        const FailedAddRow& row = GetParam();
+        const std::size_t added = row.place == Place::BeforeEveryOther ? 0
+                                  : row.place == Place::BetweenOthers  ? (count + 1) / 2
+                                                                       : count;
+        std::vector<std::size_t> earlier;
+        for (std::size_t i = 0; i <= count; ++i) {
+            if (i != added) earlier.push_back(i);
+        }
+        std::vector<std::size_t> all = earlier;
+        all.insert(std::lower_bound(all.begin(), all.end(), added), added);
+        registerEach(earlier);
+        const bool sameDomain = row.domainId == kDomain;
+        bool badAlloc = false;
+        bool otherError = false;
+
+        const std::size_t failures = failEachAllocationOf(
+            [&] {
+                badAlloc = otherError = false;
+                try {
+                    dispatcher().addDomainEventHandler(row.domainId, &handlers[added]);
+                } catch (const std::bad_alloc&) {
+                    badAlloc = true;
+                } catch (...) {
+                    otherError = true;
+                }
+            },
+            [&] {
+                EXPECT_TRUE(badAlloc);
+                EXPECT_FALSE(otherError);
+                // What the add had already changed may stay: the new handler may be called.
+                expectDispatchedOnce(kDomain, earlier, sameDomain ? added : kHandlers);
+                if (!sameDomain) expectDispatchedOnce(row.domainId, {}, added);
+                // Whatever stayed, adding it again makes it one dispatched entry beside the others.
+                dispatcher().addDomainEventHandler(row.domainId, &handlers[added]);
+                expectDispatchedOnce(kDomain, sameDomain ? all : earlier);
+                if (!sameDomain) expectDispatchedOnce(row.domainId, {added});
+                // The next attempt meets the registry as this one did, room and all.
+                dispatcher().removeDomainEventHandlers(row.domainId);
+                if (sameDomain) registerEach(earlier);
+            });
+
+        EXPECT_GT(failures, 0u);
+        EXPECT_FALSE(badAlloc || otherError);
+        expectDispatchedOnce(kDomain, sameDomain ? all : earlier);
+        if (!sameDomain) expectDispatchedOnce(row.domainId, {added});
+        dispatcher().removeDomainEventHandlers(kDomain);
+        dispatcher().removeDomainEventHandlers(kOtherDomain);
+    }
+
+    // In ascending address order.
     RecordingEventHandler handlers[kHandlers];
     std::vector<std::size_t> order;
 };
 
 TEST_P(EventHandlerAllocationTest, EveryEarlierHandlerStaysDispatchedOnceAndARetryJoinsThem) {
-    const FailedAddRow& row = GetParam();
-    std::vector<std::size_t> earlier;
-    for (std::size_t i = 0; i < kHandlers; ++i) {
-        if (i == row.added) continue;
-        dispatcher().addDomainEventHandler(kDomain, &handlers[i]);
-        earlier.push_back(i);
+    for (std::size_t count = 1; count <= kMostEarlier; ++count) {
+        SCOPED_TRACE(::testing::Message() << count << " handlers before the failing add");
+        failTheAddAfter(count);
+        if (HasFailure()) return;
     }
-    IZELEventHandler* const added = &handlers[row.added];
-    const std::vector<std::size_t> alone{row.added};
-    bool badAlloc = false;
-    bool otherError = false;
-
-    const std::size_t failures = failEachAllocationOf(
-        [&] {
-            badAlloc = otherError = false;
-            try {
-                dispatcher().addDomainEventHandler(row.domainId, added);
-            } catch (const std::bad_alloc&) {
-                badAlloc = true;
-            } catch (...) {
-                otherError = true;
-            }
-        },
-        [&] {
-            EXPECT_TRUE(badAlloc);
-            EXPECT_FALSE(otherError);
-            // What the add had already changed may stay: the new handler may be called.
-            expectDispatchedOnce(kDomain, earlier, row.domainId == kDomain ? row.added : kHandlers);
-            if (row.domainId != kDomain) expectDispatchedOnce(row.domainId, {}, row.added);
-            // Whatever stayed, adding it again makes it one dispatched entry beside the others.
-            dispatcher().addDomainEventHandler(row.domainId, added);
-            if (row.domainId == kDomain) {
-                expectDispatchedOnce(kDomain, {0, 1, 2, 3});
-            } else {
-                expectDispatchedOnce(kDomain, earlier);
-                expectDispatchedOnce(row.domainId, alone);
-            }
-            dispatcher().removeDomainEventHandler(row.domainId, added);
-        });
-
-    EXPECT_GT(failures, 0u);
-    EXPECT_FALSE(badAlloc || otherError);
-    expectDispatchedOnce(row.domainId,
-                         row.domainId == kDomain ? std::vector<std::size_t>{0, 1, 2, 3} : alone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adds, EventHandlerAllocationTest,
-                         ::testing::Values(FailedAddRow{"BeforeEveryOther", 0, kDomain},
-                                           FailedAddRow{"BetweenOthers", 2, kDomain},
-                                           FailedAddRow{"AfterEveryOther", 3, kDomain},
-                                           FailedAddRow{"FirstOfAnotherDomain", 3, kOtherDomain}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Adds, EventHandlerAllocationTest,
+    ::testing::Values(FailedAddRow{"BeforeEveryOther", Place::BeforeEveryOther, kDomain},
+                      FailedAddRow{"BetweenOthers", Place::BetweenOthers, kDomain},
+                      FailedAddRow{"AfterEveryOther", Place::AfterEveryOther, kDomain},
+                      FailedAddRow{"FirstOfAnotherDomain", Place::AfterEveryOther, kOtherDomain}),
+    RowName());
 
 }  // namespace
 }  // namespace testing
