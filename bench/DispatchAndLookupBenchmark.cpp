@@ -13,11 +13,12 @@
 #include "Utilities/events/EventHandler.h"
 #include "Utilities/events/IZELEventHandler.h"
 #include "Utilities/runtime/ServiceHelper.h"
-#include "ZEL/Framework/ZELIServiceAccess.h"
 #include "ZEL/Framework/ZELIServiceProviderInterface.h"
+#include "bench/BenchServiceAccess.h"
 #include "bench/CountedHostObject.h"
 #include "bench/CountingHandler.h"
 #include "bench/LockedHandlerVector.h"
+#include "bench/PerHandler.h"
 #include "framework/zel/ZELEvent.h"
 
 namespace {
@@ -29,6 +30,7 @@ using orvo::kelda::plugin::dromla::ServiceHelper;
 constexpr std::int64_t kDomain = 4711;
 
 using dromla::bench::CountingHandler;
+using dromla::bench::reportPerHandler;
 
 // Marks the run failed unless every handler was called once per iteration.
 void checkEveryHandlerRan(benchmark::State& state, const std::vector<CountingHandler>& handlers) {
@@ -68,8 +70,10 @@ void Dispatch(benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(dispatcher.handleEvent(event));
     }
     checkEveryHandlerRan(state, handlers);
+    reportPerHandler(state);
 }
-BENCHMARK(Dispatch)->Arg(1)->Arg(8)->Arg(64);
+// Beside the baseline at a few handlers; alone at many, where the copy is what costs.
+BENCHMARK(Dispatch)->Arg(1)->Arg(8)->Arg(64)->Arg(1024)->Arg(4096)->Arg(16384)->Arg(65536);
 
 // The baseline, in the same shared library as the handlers.
 void DispatchBaseline(benchmark::State& state) {
@@ -82,6 +86,7 @@ void DispatchBaseline(benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(baseline.dispatch(event));
     }
     checkEveryHandlerRan(state, handlers);
+    reportPerHandler(state);
 }
 BENCHMARK(DispatchBaseline)->Arg(1)->Arg(8)->Arg(64);
 
@@ -105,28 +110,6 @@ private:
     ZEL::ZELIServiceInterface* m_service;
 };
 
-// Hands out a new reference to its provider, or a null handle without one.
-class ProviderAccess : public ZEL::Framework::ZELIServiceAccess {
-public:
-    explicit ProviderAccess(ZEL::Framework::ZELIServiceProviderInterface* provider)
-        : m_provider(provider) {}
-    virtual ~ProviderAccess() = default;
-    ZEL::ZELSmartPointer<ZEL::Framework::ZELIServiceProviderInterface> getServiceProvider()
-        override {
-        ZEL::ZELSmartPointer<ZEL::Framework::ZELIServiceProviderInterface> provider;
-        if (m_provider == nullptr) return provider;
-        m_provider->addRef();
-        provider.ptr = m_provider;
-        return provider;
-    }
-    ZEL::ZELIService getService(ZEL::ZELResult_24_8&, const std::string&) override {
-        return ZEL::ZELIService();
-    }
-
-private:
-    ZEL::Framework::ZELIServiceProviderInterface* m_provider;
-};
-
 // The run's provider installed into the library's service lookup; at the end the cache is
 // emptied and the library's provider handles are taken back, so that the library holds no
 // handle on these objects once they are gone.
@@ -138,14 +121,14 @@ public:
     }
     ~InstalledProvider() {
         ServiceHelper::releaseServices();
-        ProviderAccess withoutProvider(nullptr);
+        dromla::bench::BenchServiceAccess withoutProvider(nullptr);
         ServiceHelper::setZELServiceAccess(&withoutProvider);
     }
     InstalledProvider(const InstalledProvider&) = delete;
     InstalledProvider& operator=(const InstalledProvider&) = delete;
 
 private:
-    ProviderAccess m_access;
+    dromla::bench::BenchServiceAccess m_access;
 };
 
 void CachedServiceGetter(benchmark::State& state) {

@@ -1,7 +1,11 @@
 #include "Utilities/events/EventHandler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Utilities/events/EventListener.h"
 #include "Utilities/events/detail/CriticalSection.h"
@@ -46,24 +50,87 @@ std::int64_t lookUpDomainId(const std::string& domainName) {
     return domainIdOf(domainName, Missing::GiveZero);
 }
 
-// The entry of `handler` in a domain's address-ordered handlers, or where it would go.
-template <class Handlers>
-auto positionOf(Handlers& handlers, IZELEventHandler* handler) {
-    return std::lower_bound(handlers.begin(), handlers.end(), handler,
-                            [](const auto& entry, IZELEventHandler* wanted) {
-                                return std::less<IZELEventHandler*>()(entry.first, wanted);
-                            });
+// The smallest block a domain's targets get.
+constexpr std::size_t kFirstBlock = 4;
+
+// Where `handler` is, or would go, among a domain's address-ordered targets.
+template <class Domain>
+std::size_t positionOf(const Domain& domain, IZELEventHandler* handler) {
+    IZELEventHandler* const* const begin = domain.block.data() + domain.first;
+    return static_cast<std::size_t>(
+        std::lower_bound(begin, begin + domain.count, handler, std::less<IZELEventHandler*>()) -
+        begin);
 }
 
-// Works out again which of a domain's handlers a dispatch calls: those with an empty list, in
-// address order. The targets always have room for every entry (an add reserves it before it
-// inserts), so this never allocates and never throws.
+// Makes sure one more target fits before anything changes: a full block is replaced by one twice
+// its size, the targets in its middle. A failed allocation leaves the domain as it was.
 template <class Domain>
-void refreshTargets(Domain& domain) {
-    domain.targets.clear();
-    for (const auto& entry : domain.entries) {
-        if (entry.second.empty()) domain.targets.push_back(entry.first);
+void reserveTarget(Domain& domain) {
+    if (domain.count < domain.block.size()) return;
+    std::vector<IZELEventHandler*> grown(std::max(2 * domain.block.size(), kFirstBlock));
+    const std::size_t first = (grown.size() - domain.count) / 2;
+    std::copy_n(domain.block.data() + domain.first, domain.count, grown.data() + first);
+    domain.block.swap(grown);
+    domain.first = first;
+}
+
+// Places a target at its address's place, shifting the shorter side of the run into the room
+// beside it; when that side has none, the run first moves so that both sides share the room.
+// With the room reserved it moves pointers only, so it cannot fail.
+template <class Domain>
+void insertTarget(Domain& domain, IZELEventHandler* handler) {
+    const std::size_t at = positionOf(domain, handler);
+    const bool front = at < domain.count - at;
+    const std::size_t room = domain.block.size() - domain.count;
+    if (front ? domain.first == 0 : domain.first + domain.count == domain.block.size()) {
+        const std::size_t first = front ? (room + 1) / 2 : room / 2;
+        std::memmove(domain.block.data() + first, domain.block.data() + domain.first,
+                     domain.count * sizeof(IZELEventHandler*));
+        domain.first = first;
     }
+    IZELEventHandler** const begin = domain.block.data() + domain.first;
+    IZELEventHandler** const place = begin + at;
+    if (front) {
+        std::copy(begin, place, begin - 1);
+        *(place - 1) = handler;
+        --domain.first;
+    } else {
+        std::copy_backward(place, begin + domain.count, begin + domain.count + 1);
+        *place = handler;
+    }
+    ++domain.count;
+}
+
+// Takes a target out, shifting the shorter side of the run over its place; nothing here
+// allocates or throws.
+template <class Domain>
+void eraseTarget(Domain& domain, IZELEventHandler* handler) {
+    const std::size_t at = positionOf(domain, handler);
+    IZELEventHandler** const begin = domain.block.data() + domain.first;
+    if (at == domain.count || begin[at] != handler) return;
+    if (at < domain.count - at - 1) {
+        std::copy_backward(begin, begin + at, begin + at + 1);
+        ++domain.first;
+    } else {
+        std::copy(begin + at + 1, begin + domain.count, begin + at);
+    }
+    --domain.count;
+}
+
+// Adds a handler not yet in the domain, with an empty list, so it is also a target. Room for the
+// target is made first: once the entry is in, placing the target cannot fail.
+template <class Domain, class Position>
+void insertHandler(Domain& domain, Position entry, IZELEventHandler* handler) {
+    reserveTarget(domain);
+    domain.entries.emplace_hint(entry, handler, std::vector<std::int32_t>());
+    insertTarget(domain, handler);
+}
+
+// Removes a handler's entry, and its target when it has one; nothing here allocates or throws.
+template <class Domain, class Position>
+void eraseHandler(Domain& domain, Position entry) {
+    if (entry->second.empty()) eraseTarget(domain, entry->first);
+    domain.entries.erase(entry);
 }
 
 }  // namespace
@@ -81,13 +148,18 @@ void EventHandler::addDomainEventHandler(std::int64_t domainId, IZELEventHandler
     // A null handler would be called at dispatch; nothing to register.
     if (handler == nullptr) return;
     CriticalSection::ScopedLock lock(*m_lock);
-    DomainHandlers& domain = m_registry[domainId];
-    const auto at = positionOf(domain.entries, handler);
-    if (at == domain.entries.end() || at->first != handler) {
-        // Room for the new target first, so that the entries and the targets change together.
-        domain.targets.reserve(domain.entries.size() + 1);
-        domain.entries.emplace(at, handler, std::vector<std::int32_t>());
-        refreshTargets(domain);
+    const auto domain = m_registry.lower_bound(domainId);
+    if (domain == m_registry.end() || domain->first != domainId) {
+        // A domain's first handler: its entry is whole before it joins the registry, so a failed
+        // allocation leaves no domain without handlers behind.
+        DomainHandlers first;
+        insertHandler(first, first.entries.end(), handler);
+        m_registry.emplace_hint(domain, domainId, std::move(first));
+    } else {
+        HandlerMap& entries = domain->second.entries;
+        const auto entry = entries.lower_bound(handler);
+        if (entry == entries.end() || entry->first != handler)
+            insertHandler(domain->second, entry, handler);
     }
     EventListener::getDefListener()->listenDomainEvent(domainId);
 }
@@ -96,10 +168,9 @@ void EventHandler::removeDomainEventHandler(std::int64_t domainId, IZELEventHand
     CriticalSection::ScopedLock lock(*m_lock);
     auto domain = m_registry.find(domainId);
     if (domain == m_registry.end()) return;
-    const auto entry = positionOf(domain->second.entries, handler);
-    if (entry == domain->second.entries.end() || entry->first != handler) return;
-    domain->second.entries.erase(entry);
-    refreshTargets(domain->second);
+    const auto entry = domain->second.entries.find(handler);
+    if (entry == domain->second.entries.end()) return;
+    eraseHandler(domain->second, entry);
     if (!domain->second.entries.empty()) return;
     // The entry goes only after the unsubscription: when that fails, the still subscribed domain
     // keeps its (empty) entry, so removeAllEventHandler unsubscribes it later.
@@ -131,8 +202,9 @@ ZEL::Framework::HandleEventStatus EventHandler::handleEvent(const ZEL::Framework
         CriticalSection::ScopedLock lock(*m_lock);
         const auto domain = m_registry.find(event.domainId);
         if (domain != m_registry.end()) {
-            const std::vector<IZELEventHandler*>& targets = domain->second.targets;
-            handlers.assign(targets.data(), targets.data() + targets.size());
+            IZELEventHandler* const* const first =
+                domain->second.block.data() + domain->second.first;
+            handlers.assign(first, first + domain->second.count);
         }
     }
     for (IZELEventHandler* handler : handlers) handler->handleEvent(event.domainId, event);

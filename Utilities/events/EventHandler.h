@@ -1,11 +1,11 @@
 // The process-wide dispatcher of host events to the plug-in's handlers, and host domain ids.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Utilities/events/IZELEventHandler.h"
@@ -128,15 +128,17 @@ protected:
     EventHandler();
 
 private:
-    // One domain's handlers, one entry each, kept sorted by address (the order of dispatch). The
+    // One domain's handlers by address (the order of dispatch); a duplicate stays one entry. The
     // int32 list of a handler is kept but never filled; only handlers with an empty list are
-    // dispatched to. Those are worked out whenever the entries change and kept side by side in
-    // one block, so that a dispatch copies nothing but the pointers it calls.
-    using HandlerEntry = std::pair<IZELEventHandler*, std::vector<std::int32_t>>;
-    using HandlerMap = std::vector<HandlerEntry>;
+    // dispatched to. Those are kept beside the map in one address-ordered run of a block, with
+    // room on both sides, so that a change moves one pointer in or out by shifting the shorter
+    // side, and a dispatch copies nothing but the pointers it calls.
+    using HandlerMap = std::map<IZELEventHandler*, std::vector<std::int32_t>>;
     struct DomainHandlers {
         HandlerMap entries;
-        std::vector<IZELEventHandler*> targets;  // the dispatched handlers of `entries`, in order
+        std::vector<IZELEventHandler*> block;  // the dispatched handlers at [first, first + count)
+        std::size_t first = 0;
+        std::size_t count = 0;
     };
 
     std::int32_t m_viewportFirst = 0;

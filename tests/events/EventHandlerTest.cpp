@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +148,37 @@ TEST_F(EventHandlerTest, ManyHandlersAreAllCalledOnceInAddressOrder) {
         for (const auto& handler : many) expected.push_back(&handler);
         EXPECT_EQ(order, expected);
         dispatcher().removeDomainEventHandlers(kDomain);
+    }
+}
+
+TEST_F(EventHandlerTest, AddsAndRemovalsInAnyOrderKeepEveryHandlerOnceInAddressOrder) {
+    // Enough handlers for the registry to grow several times, taken in and out at both ends and
+    // in between: in blocks of steps that fill at random, drain at random, fill in address order
+    // and drain in address order, running the domain dry each time.
+    constexpr std::size_t kCount = 100;
+    std::vector<RecordingEventHandler> many(kCount);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < kCount; ++i) many[i].setAction([&order, i] { order.push_back(i); });
+    std::set<std::size_t> registered;
+    std::mt19937 random(7);
+    for (int step = 0; step < 3000; ++step) {
+        const int phase = (step / 250) % 4;
+        const std::size_t i =
+            phase < 2 ? random() % kCount : static_cast<std::size_t>(step) % kCount;
+        const bool add = phase == 0   ? random() % 10 < 8
+                         : phase == 1 ? random() % 10 < 2
+                                      : phase == 2;
+        if (add) {
+            dispatcher().addDomainEventHandler(kDomain, &many[i]);
+            registered.insert(i);
+        } else {
+            dispatcher().removeDomainEventHandler(kDomain, &many[i]);
+            registered.erase(i);
+        }
+        order.clear();
+        dispatcher().handleEvent(event(kDomain));
+        ASSERT_EQ(order, std::vector<std::size_t>(registered.begin(), registered.end()))
+            << "after step " << step;
     }
 }
 
