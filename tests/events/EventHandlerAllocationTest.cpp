@@ -12,9 +12,9 @@
 
 #include "Utilities/events/EventHandler.h"
 #include "tests/events/EventHostFixture.h"
-#include "tests/model/RowName.h"
 #include "tests/support/AllocationFailure.h"
 #include "tests/support/RecordingEventHandler.h"
+#include "tests/support/RowName.h"
 
 namespace dromla {
 namespace testing {

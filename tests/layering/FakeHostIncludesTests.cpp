@@ -2,4 +2,4 @@
 #include "fakehost/FakeHostObject.h"
 
 // Last, so that the include above is shown to be found first.
-#include "tests/model/RowName.h"
+#include "tests/model/OrderingInvariants.h"

@@ -21,9 +21,9 @@
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IEntities.h"
 #include "tests/model/BrowserHostFixture.h"
-#include "tests/model/RowName.h"
 #include "tests/support/BrowserHelperTables.h"
 #include "tests/support/ExceptionAssertions.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ZEL/EOM/IEOMDependenciesInterface.h"
 #include "ZEL/EOM/IEOMObjectSequence.h"
 #include "tests/model/EOMObjectsFixture.h"
-#include "tests/model/RowName.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

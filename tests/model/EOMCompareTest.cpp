@@ -10,7 +10,7 @@
 
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
-#include "tests/model/RowName.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "ZEL/PersistenceFW/CAEData/IPersistentObjectInterface.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "tests/model/EOMObjectsFixture.h"
-#include "tests/model/RowName.h"
 #include "tests/support/ExceptionAssertions.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "orvo/kelda/appfw/IInterfaceAdapterManagerInterface.h"
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
-#include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
 #include "tests/support/ExceptionAssertions.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

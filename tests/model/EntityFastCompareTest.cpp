@@ -10,8 +10,8 @@
 #include "fakehost/FakeEntity.h"
 #include "tests/model/EOMObjectsFixture.h"
 #include "tests/model/OrderingInvariants.h"
-#include "tests/model/RowName.h"
 #include "tests/support/EntityCompareAccess.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "orvo/kelda/appfw/Corvelle.h"
-#include "tests/model/RowName.h"
 #include "tests/support/ModelHostFixture.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

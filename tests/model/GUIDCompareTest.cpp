@@ -10,8 +10,8 @@
 
 #include "Utilities/model/GUIDEuqanPred.h"
 #include "tests/model/OrderingInvariants.h"
-#include "tests/model/RowName.h"
 #include "tests/support/GUIDDATAPrinter.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "fakehost/FakePersistentObject.h"
 #include "tests/model/OrderingInvariants.h"
-#include "tests/model/RowName.h"
 #include "tests/support/GUIDDATAPrinter.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

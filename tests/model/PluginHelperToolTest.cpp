@@ -23,10 +23,10 @@
 #include "fakehost/FakeTextTranslationTable.h"
 #include "orvo/kelda/appfw/Corvelle.h"
 #include "orvo/kelda/appfw/IFrameworkAccessInterface.h"
-#include "tests/model/RowName.h"
 #include "tests/support/ExceptionAssertions.h"
 #include "tests/support/InChildProcess.h"
 #include "tests/support/ModelHostFixture.h"
+#include "tests/support/RowName.h"
 #include "tests/support/ServiceHostFixture.h"
 
 namespace {
